@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The information program: returns its exit code.
+int InfopgsMain(const std::vector<std::string>& args);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The test itself, with review and the score and completion boxes.
+void RunTest();

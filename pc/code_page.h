@@ -1,0 +1,41 @@
+#pragma once
+// Code page 437, the PC's character set, and its Unicode counterpart.
+// Used only at the edges: terminal output, typed input, UTF-8 data files.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+// The glyph the PC shows for a screen byte: 0x00 is a blank, 0x01-0x1F and
+// 0x7F are the PC's pictures (smileys, arrows, house), the rest as CP437.
+char32_t GlyphOf(std::uint8_t code);
+
+// The CP437 byte for a typed or stored character: ASCII stays as it is
+// (control characters included), the upper half by the CP437 table.
+// Characters that CP437 lacks give nothing.
+std::optional<std::uint8_t> Cp437FromUnicode(char32_t ch);
+
+// Unicode for a byte of CP437 text: ASCII (with its control characters) as
+// it is, the upper half by the table. The inverse of Cp437FromUnicode.
+char32_t UnicodeOfText(std::uint8_t code);
+
+// Text files. A file that is valid UTF-8 and holds at least one non-ASCII
+// byte is UTF-8 (a leading byte-order mark is dropped); every other file is
+// CP437 as it stands.
+struct DecodedText {
+  std::string cp437;     // the file's characters as CP437 bytes
+  bool wasUtf8 = false;  // write it back as UTF-8
+  bool hadByteOrderMark = false;
+};
+DecodedText DecodeTextFile(std::string_view bytes);
+
+// CP437 text as UTF-8 (characters by UnicodeOfText).
+std::string Cp437ToUtf8(std::string_view cp437);
+// UTF-8 as CP437; characters that CP437 lacks become '?'.
+std::string Utf8ToCp437(std::string_view utf8);
+// Encodes one code point as UTF-8.
+std::string EncodeUtf8(char32_t ch);
+
+}  // namespace pc

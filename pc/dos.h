@@ -1,0 +1,93 @@
+#pragma once
+// DOS services: files in the current directory, program end, exit hooks,
+// console output, starting another program.
+//
+// Every file service returns a DOS error number, 0 for success. A file name
+// must be a plain name in the current directory: a name holding '/', '\' or
+// NUL, an empty name, "." and ".." give error 3 and touch nothing. Names are
+// matched without regard to case when no file has the exact name, as DOS does.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+namespace pc::dos {
+
+namespace error {
+inline constexpr std::uint16_t None = 0;
+inline constexpr std::uint16_t FileNotFound = 2;
+inline constexpr std::uint16_t PathNotFound = 3;
+inline constexpr std::uint16_t TooManyOpenFiles = 4;
+inline constexpr std::uint16_t AccessDenied = 5;
+inline constexpr std::uint16_t InvalidHandle = 6;
+inline constexpr std::uint16_t ReadPastEnd = 100;
+inline constexpr std::uint16_t WriteFailure = 101;
+}  // namespace error
+
+using Handle = int;
+
+enum class OpenMode {
+  Read,    // an existing file, for reading
+  Write,   // an existing file, for writing in place
+  Create,  // a new or emptied file, for writing
+};
+
+// Whether a name is a plain file name in the current directory.
+bool IsPlainFileName(std::string_view name);
+
+std::uint16_t Open(std::string_view name, OpenMode mode, Handle& handle);
+// Reads up to count bytes; got tells how many came (0 at the end).
+std::uint16_t Read(Handle handle, void* buffer, std::size_t count, std::size_t& got);
+// Reads exactly count bytes, or fails with 100 (read past end).
+std::uint16_t ReadExactly(Handle handle, void* buffer, std::size_t count);
+std::uint16_t Write(Handle handle, const void* buffer, std::size_t count);
+std::uint16_t Seek(Handle handle, std::uint32_t position);
+// Closes the file; a file written is flushed to the disk first.
+std::uint16_t Close(Handle handle);
+// Renames a file, replacing any file of the new name in one step.
+std::uint16_t Rename(std::string_view from, std::string_view to);
+std::uint16_t Delete(std::string_view name);
+
+// Reads a whole file at once.
+std::uint16_t ReadWholeFile(std::string_view name, std::string& contents);
+// Writes a whole file safely: a new file beside the old one, flushed, then
+// renamed over it. On any failure the old file is left as it was.
+std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents);
+
+// Ends the program with an exit code. Exit hooks run, the terminal is
+// restored. Implemented by unwinding to the machine's top level: programs
+// must not catch it (no catch (...)).
+[[noreturn]] void Terminate(int exitCode);
+
+// The run-time error stop: ends the program with exit code `code` and the
+// line "Runtime error N at SSSS:OOOO." after the terminal is restored. The
+// address names the place in the program that stopped.
+[[noreturn]] void RunError(std::uint16_t code,
+                           std::source_location where = std::source_location::current());
+
+// Exit hooks run at every end of the program (normal end, Terminate,
+// RunError, a signal), the last installed first.
+void AddExitHook(std::function<void()> hook);
+
+// Plain console output: written at the cursor on the screen (teletype) and
+// kept, so that it is still shown on the user's terminal after the program
+// has ended.
+void WriteConsole(std::string_view cp437);
+
+// Starts another program of the package by file name in place of this one.
+// It is looked up in the folder of the running program, never on a search
+// path. Returns 2 when it does not exist; otherwise it does not return: the
+// program ends as by Terminate(0) and the other one starts.
+std::uint16_t StartProgram(std::string_view name);
+
+// The exception Terminate, RunError and StartProgram throw to reach the top
+// level. Only the machine's runner catches it.
+struct ProgramEnd {
+  int exitCode = 0;
+  std::string message;       // CP437 text printed after the terminal is restored
+  std::string startProgram;  // a program to start next, or empty
+};
+
+}  // namespace pc::dos

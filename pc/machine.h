@@ -1,0 +1,59 @@
+#pragma once
+// The emulated PC as a whole: which adapter it has, its heap, its front end,
+// and the runner that starts a program on it and ends it cleanly.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pc/dos.h"
+#include "pc/front_end.h"
+#include "pc/heap.h"
+
+namespace pc {
+
+enum class Adapter {
+  Vga,         // colour, mode 3, answers the EGA information call
+  Colour,      // colour adapter without EGA (mode 3; writes must avoid snow)
+  Monochrome,  // mode 7, screen at 0xB000
+};
+
+struct MachineSettings {
+  Adapter adapter = Adapter::Vga;
+  std::size_t heapBytes = kDefaultHeapBytes;
+  std::string directory = ".";  // the current directory of the DOS services
+};
+
+// A program's entry: its arguments (the machine's own options removed);
+// returns its exit code.
+using ProgramMain = std::function<int(const std::vector<std::string>& args)>;
+
+struct RunResult {
+  int exitCode = 0;
+  std::string message;       // CP437 console text left for the user's terminal
+  std::string startProgram;  // the program asked to start next, or empty
+};
+
+// Runs a program on a fresh machine with the given front end: sets up the
+// screen (cleared, mode and BIOS data for the adapter), runs main, catches
+// its end (return, Terminate, RunError, StartProgram, a front end's end),
+// runs the exit hooks (last installed first) and reports how it ended.
+// Starting the next program and restoring the terminal are the caller's.
+RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings,
+                     const ProgramMain& main, const std::vector<std::string>& args);
+
+// The machine's own options, common to the programs.
+struct CommonOptions {
+  bool mute = false;
+  bool mono = false;
+  bool help = false;
+  bool version = false;
+  std::size_t heapBytes = kDefaultHeapBytes;
+  std::vector<std::string> programArgs;  // what is left for the program
+  std::string error;                     // a malformed option, or empty
+};
+// Takes --mute, --mono, --help, --version and --heap=BYTES out of argv
+// (after argv[0]); every other argument stays, in order.
+CommonOptions ParseCommonOptions(int argc, const char* const* argv);
+
+}  // namespace pc

@@ -1,0 +1,24 @@
+#pragma once
+// The terminal front end: runs a program of the package on the emulated PC
+// in the user's terminal (ncursesw for the screen and keys, SDL2 audio for the
+// speaker), and leaves the terminal as it found it on every way out.
+#include <string>
+
+#include "pc/machine.h"
+
+namespace pc::terminal {
+
+struct ProgramInfo {
+  std::string name;     // file name of the program, as another one starts it
+  std::string title;    // one line for --help and --version
+  std::string usage;    // the program's own arguments, for --help
+};
+
+// The whole life of a program in a terminal: parses the common options
+// (--mute, --mono, --help, --version, --heap=BYTES), sets the terminal up,
+// runs main on the machine, restores the terminal, prints what the program
+// left for the console (a run-time error line), and starts the next program
+// when one was asked for. Returns the exit code for main().
+int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main);
+
+}  // namespace pc::terminal
