@@ -30,8 +30,7 @@ TEST_F(Devices, SixtyRetraceWaitsTakeOneSecond) {
   const pc::Microseconds start = pc::Now();
   for (int i = 0; i < 60; ++i) WaitForRetrace(0x3DA);
   const pc::Microseconds elapsed = pc::Now() - start;
-  // The first wait ends at the frame after the one the delay ended in.
-  EXPECT_NEAR(static_cast<double>(elapsed), 1e6 - 5000 + 16667, 50.0);
+  EXPECT_NEAR(static_cast<double>(elapsed), 1e6 - 5000, 2.0);
   const double frames = static_cast<double>(pc::Now()) * 60 / 1e6;
   EXPECT_NEAR(frames, std::round(frames), 0.001) << "a retrace begins on a 1/60 s boundary";
 }
