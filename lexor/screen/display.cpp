@@ -1,6 +1,8 @@
 // Writing texts, filling and framing rectangles, and shadows.
 #include "lexor/screen/display.h"
 
+#include <algorithm>
+
 #include "lexor/screen/screen_access.h"
 #include "pc/video.h"
 
@@ -92,6 +94,14 @@ void DrawFrame(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uin
 
 void DrawShadow(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uint8_t width) {
   if (!ColourDisplay) return;
-  if (col + width - 1 < kLastColumn) FillAttrAt(row + 1, col + width, height, kRightShadowWidth, kShadowAttr);
-  if (row + height - 1 < kLastRow) FillAttrAt(row + height, col + kBottomShadowIndent, 1, width, kShadowAttr);
+  // Both strips stop at column 80 rather than running on into the next row.
+  const auto widthToEdge = [](int fromCol, int wanted) { return std::min(wanted, kLastColumn - fromCol + 1); };
+  const int right = col + width;
+  if (right - 1 < kLastColumn) {
+    FillAttrAt(row + 1, right, height, widthToEdge(right, kRightShadowWidth), kShadowAttr);
+  }
+  if (row + height - 1 < kLastRow) {
+    const int left = col + kBottomShadowIndent;
+    FillAttrAt(row + height, left, 1, widthToEdge(left, width), kShadowAttr);
+  }
 }
