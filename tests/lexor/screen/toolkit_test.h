@@ -2,6 +2,7 @@
 // A headless machine with the toolkit's state set up as at program start.
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 
 #include "lexor/screen/display.h"
@@ -11,6 +12,12 @@
 #include "pc/machine.h"
 #include "pc/screen_memory.h"
 #include "tests/support/screen_test.h"
+
+// Texts print as their characters in failure messages.
+template <std::size_t Capacity>
+void PrintTo(const ShortString<Capacity>& text, std::ostream* out) {
+  *out << '"' << test_support::Utf8(text.view()) << '"';
+}
 
 class ToolkitTest : public test_support::ScreenTest {
  protected:
