@@ -17,6 +17,8 @@ constexpr int kLastColumn = 80;
 constexpr int kLastRow = 25;
 constexpr int kRightShadowWidth = 2;
 constexpr int kBottomShadowIndent = 2;
+// A frame takes one cell on each side of its interior.
+constexpr int kFrameCells = 2;
 
 bool UsableSize(int height, int width) {
   return height > 0 && height <= kLargestSize && width > 0 && width <= kLargestSize;
@@ -86,7 +88,7 @@ void DrawFrame(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uin
   for (int r = bottom - 1; r >= row + 1; --r) WriteCellAt(r, col, frameSet[Left], frameAttr);
 
   // The interior is cleared by the video service's window clear.
-  if (fillAttr != KeepAttr && width >= 3 && height >= 3) {
+  if (fillAttr != KeepAttr && width - kFrameCells >= 1 && height - kFrameCells >= 1) {
     pc::ClearWindow(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col),
                     static_cast<std::uint8_t>(bottom - 2), static_cast<std::uint8_t>(right - 2), fillAttr);
   }
