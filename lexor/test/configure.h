@@ -1,9 +1,18 @@
 #pragma once
+#include "lexor/screen/popup.h"
+#include "lexor/screen/text.h"
 
 // Test level (1 or 2) and number of questions; start values set at start-up.
 extern int TestLevel;
 extern int QuestionCount;
 
+// The configuration box, its hint lines for the level field and the number
+// field, and the box shown instead when there is nothing to test.
+extern const MessageText TestConfigText;
+extern const ColourLine LevelHelpLine;
+extern const ColourLine CountHelpLine;
+extern const MessageText NothingToTestText;
+
 // The test configuration box. Ends with LastScan 1 when the learner left it
-// with Esc.
+// with Esc (or there was nothing to test), 28 when the test is to start.
 void ConfigureTest();

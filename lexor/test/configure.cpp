@@ -1,0 +1,173 @@
+#include "lexor/test/configure.h"
+
+#include "lexor/screen/display.h"
+#include "lexor/screen/edit.h"
+#include "lexor/shell/curtain.h"
+#include "lexor/test/hint_line.h"
+#include "lexor/vocab/vocabulary.h"
+#include "pc/keyboard.h"
+
+namespace {
+
+constexpr int kLevelOne = 1;
+constexpr int kLevelTwo = 2;
+
+constexpr TextAttr kBoxAttr = 0x30;           // black on cyan
+constexpr TextAttr kMarkFocusAttr = 0x3F;     // white on cyan: the level field has the focus
+constexpr TextAttr kMarkIdleAttr = 0x36;      // brown on cyan
+constexpr TextAttr kNumberAttr = 0x17;        // light grey on blue
+constexpr TextAttr kNumberEditAttr = 0x1F;    // white on blue, while typing
+constexpr TextAttr kLevelHintRowAttr = 0x0F;  // row 25 behind the level hint
+constexpr TextAttr kCountHintRowAttr = 0x07;  // row 25 behind the number hint
+constexpr TextAttr kWarningAttr = 0x4F;       // white on red
+
+// The box: vertically centred, its left edge in column 33.
+constexpr std::uint8_t kBoxColumn = 33;
+constexpr std::uint8_t kLevelRow = 10;
+constexpr std::uint8_t kLevelOneColumn = 47;
+constexpr std::uint8_t kLevelTwoColumn = 60;
+constexpr std::uint8_t kNumberRow = 12;
+constexpr std::uint8_t kNumberColumn = 60;
+constexpr std::uint8_t kNumberDigits = 3;
+
+constexpr std::uint8_t kHintRow = 25;
+constexpr std::uint8_t kFirstColumn = 1;
+constexpr std::uint8_t kLastColumn = 80;
+constexpr std::uint8_t kMark = 251;  // the check mark
+
+// The wiped area: rows 4 to 21, columns 33 to 78, so that the box's shadow
+// (two columns right of its edge in column 76) goes with it.
+constexpr std::uint8_t kCurtainTop = 4;
+constexpr std::uint8_t kCurtainRowSpan = 17;
+constexpr std::uint8_t kCurtainWidth = 46;
+
+constexpr TextAttr kKeyAttr = 0x0F;   // the keys named in a hint line
+constexpr TextAttr kHintAttr = 0x07;  // what they do
+
+void DrawLevel(bool levelFocus) {
+  const TextAttr markAttr = levelFocus ? kMarkFocusAttr : kMarkIdleAttr;
+  const bool levelOne = TestLevel == kLevelOne;
+  WriteText(kLevelRow, levelOne ? kLevelTwoColumn : kLevelOneColumn, kBoxAttr, " ");
+  WriteText(kLevelRow, levelOne ? kLevelOneColumn : kLevelTwoColumn, markAttr, Text(std::string(1, static_cast<char>(kMark))));
+}
+
+void DrawCount() {
+  WriteText(kNumberRow, kNumberColumn, kNumberAttr, "   ");
+  WriteText(kNumberRow, kNumberColumn, kNumberAttr, IntToText(static_cast<std::uint16_t>(QuestionCount)));
+}
+
+void ShowHint(TextAttr rowAttr, const ColourLine& line) {
+  WaitRetrace();
+  FillRect(kHintRow, kFirstColumn, 1, kLastColumn, rowAttr, ' ');
+  WriteColourLineCentred(kHintRow, kFirstColumn, kLastColumn, line);
+}
+
+// Takes a number from the edit field. F2 takes the whole pool and passes the
+// focus back to the level field. A number outside 1 to poolTotal is set to
+// the nearer bound, and the key that ended the entry is dropped (unless it
+// was Esc), so that the learner sees the corrected number first.
+void EnterCount(int poolTotal) {
+  static const KeySet kDigits = KeySet::Range('0', '9');
+  static const KeySet kExitKeys{pc::scan::Esc, pc::scan::Enter, pc::scan::F2, pc::scan::Up, pc::scan::Down};
+  ShowHint(kCountHintRowAttr, CountHelpLine);
+  Text typed;
+  bool changed = false;
+  EditField(kNumberRow, kNumberColumn, typed, kNumberDigits, true, kDigits, kExitKeys, LastScan, changed,
+            kNumberAttr, kNumberEditAttr);
+  SetCursorShape(HiddenCursor);
+  if (LastScan == pc::scan::F2) {
+    typed = IntToText(static_cast<std::uint16_t>(poolTotal));
+    LastScan = pc::scan::Up;
+  }
+  if (!typed.empty()) QuestionCount = TextToInt(typed);
+  bool corrected = false;
+  if (QuestionCount > poolTotal) {
+    QuestionCount = poolTotal;
+    corrected = true;
+  } else if (QuestionCount < 1) {
+    QuestionCount = 1;
+    corrected = true;
+  }
+  if (corrected && LastScan != pc::scan::Esc) {
+    LastScan = 0;
+    LastChar = 0;
+  }
+}
+
+}  // namespace
+
+int TestLevel = kLevelOne;
+int QuestionCount = 0;
+
+const MessageText TestConfigText{
+    "            TEST CONFIGURATION",
+    " ",
+    "    Level: [ ] Level I  [ ] Level II    ",
+    " ",
+    "    Number of questions: ",
+    " ",
+    " ",
+    "          <ENTER> - Start Test",
+    "          <ESC> - Abort testing",
+};
+
+// Characters 26 and 27 are the right and left arrows, 24 and 25 up and down.
+const ColourLine LevelHelpLine = MakeHintLine({{kKeyAttr, "\x1A\x1B"},
+                                               {kHintAttr, " - Select level I or II.   "},
+                                               {kKeyAttr, "\x18\x19"},
+                                               {kHintAttr, " - Allow you to change the number of questions."}});
+const ColourLine CountHelpLine = MakeHintLine({{kKeyAttr, "F2"},
+                                               {kHintAttr, " - Use ALL questions in the test.     "},
+                                               {kKeyAttr, "\x18\x19"},
+                                               {kHintAttr, " - Allow you to select a level."}});
+
+const MessageText NothingToTestText{
+    " ",
+    "There are no words or phrases to test.",
+    " ",
+    "      Press <SPACE> to continue.",
+    " ",
+};
+
+void ConfigureTest() {
+  const int poolTotal = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
+  if (poolTotal < 1) {
+    MessageBox(0, 0, kWarningAttr, NothingToTestText, KeySet{' '});
+    LastScan = pc::scan::Esc;
+    return;
+  }
+
+  bool levelFocus = true;
+  bool running = true;
+  DrawMessageText(0, kBoxColumn, kBoxAttr, TestConfigText);
+  while (running) {
+    DrawLevel(levelFocus);
+    DrawCount();
+    if (levelFocus) {
+      ShowHint(kLevelHintRowAttr, LevelHelpLine);
+      ReadKeyPress(LastChar, LastScan);
+    } else {
+      EnterCount(poolTotal);
+    }
+
+    switch (LastScan) {
+      case pc::scan::Esc:
+      case pc::scan::Enter:
+        running = false;
+        break;
+      case pc::scan::Right:
+        if (levelFocus) TestLevel = TestLevel == kLevelTwo ? kLevelOne : TestLevel + 1;
+        break;
+      case pc::scan::Left:
+        if (levelFocus) TestLevel = TestLevel == kLevelOne ? kLevelTwo : TestLevel - 1;
+        break;
+      case pc::scan::Down:
+      case pc::scan::Up:
+        levelFocus = !levelFocus;
+        break;
+      default:
+        break;
+    }
+  }
+  CloseCurtain(kCurtainTop, kBoxColumn, kCurtainRowSpan, kCurtainWidth);
+}
