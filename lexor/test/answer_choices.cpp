@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kLevelTwo = 2;
 // Wrong answers are every other entry after the question's own.
 constexpr int kWrongAnswerStride = 2;
 

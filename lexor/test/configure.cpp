@@ -1,5 +1,7 @@
 #include "lexor/test/configure.h"
 
+#include <string_view>
+
 #include "lexor/screen/display.h"
 #include "lexor/screen/edit.h"
 #include "lexor/shell/curtain.h"
@@ -8,9 +10,6 @@
 #include "pc/keyboard.h"
 
 namespace {
-
-constexpr int kLevelOne = 1;
-constexpr int kLevelTwo = 2;
 
 constexpr TextAttr kBoxAttr = 0x30;           // black on cyan
 constexpr TextAttr kMarkFocusAttr = 0x3F;     // white on cyan: the level field has the focus
@@ -33,7 +32,7 @@ constexpr std::uint8_t kNumberDigits = 3;
 constexpr std::uint8_t kHintRow = 25;
 constexpr std::uint8_t kFirstColumn = 1;
 constexpr std::uint8_t kLastColumn = 80;
-constexpr std::uint8_t kMark = 251;  // the check mark
+constexpr std::string_view kMark = "\xFB";  // the check mark
 
 // The wiped area: rows 4 to 21, columns 33 to 78, so that the box's shadow
 // (two columns right of its edge in column 76) goes with it.
@@ -48,7 +47,7 @@ void DrawLevel(bool levelFocus) {
   const TextAttr markAttr = levelFocus ? kMarkFocusAttr : kMarkIdleAttr;
   const bool levelOne = TestLevel == kLevelOne;
   WriteText(kLevelRow, levelOne ? kLevelTwoColumn : kLevelOneColumn, kBoxAttr, " ");
-  WriteText(kLevelRow, levelOne ? kLevelOneColumn : kLevelTwoColumn, markAttr, Text(std::string(1, static_cast<char>(kMark))));
+  WriteText(kLevelRow, levelOne ? kLevelOneColumn : kLevelTwoColumn, markAttr, Text(kMark));
 }
 
 void DrawCount() {

@@ -3,6 +3,8 @@
 #include "lexor/screen/text.h"
 
 // Test level (1 or 2) and number of questions; start values set at start-up.
+inline constexpr int kLevelOne = 1;  // four answer places
+inline constexpr int kLevelTwo = 2;  // six, the last "None of the above"
 extern int TestLevel;
 extern int QuestionCount;
 

@@ -57,7 +57,7 @@ constexpr std::uint8_t kQuestionAreaTop = 5;
 constexpr std::uint8_t kQuestionAreaHeight = 15;
 constexpr std::uint8_t kUpperSeparatorRow = 10;
 constexpr std::uint8_t kMarkColumn = 36;  // between the parentheses of a place
-constexpr std::uint8_t kMark = 251;       // the check mark
+constexpr std::string_view kMark = "\xFB";  // the check mark
 
 // Writes a text that stops at the window's right edge.
 void WriteInWindow(std::uint8_t row, std::uint8_t col, TextAttr attr, const Text& text) {
@@ -107,8 +107,7 @@ void DrawPrompt() { WriteText(kVerdictRow, kQuestionColumn, kPromptAttr, Text(kP
 
 void MoveSelectionMark(int from, int to) {
   WriteText(static_cast<std::uint8_t>(kChoiceRowBase + from), kMarkColumn, kQuestionAttr, " ");
-  WriteText(static_cast<std::uint8_t>(kChoiceRowBase + to), kMarkColumn, kQuestionAttr,
-            Text(std::string(1, static_cast<char>(kMark))));
+  WriteText(static_cast<std::uint8_t>(kChoiceRowBase + to), kMarkColumn, kQuestionAttr, Text(kMark));
 }
 
 void DrawQuestion(const VocabularyEntry& entry, int number) {

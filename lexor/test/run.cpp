@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kLevelOne = 1;
 constexpr TextAttr kHintRowAttr = 0x07;
 constexpr TextAttr kCompletedAttr = 0x3F;  // white on cyan
 constexpr std::uint8_t kHintRow = 25;
