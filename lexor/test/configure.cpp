@@ -71,8 +71,8 @@ void EnterCount(int poolTotal) {
   ShowHint(kCountHintRowAttr, CountHelpLine);
   Text typed;
   bool changed = false;
-  EditField(kNumberRow, kNumberColumn, typed, kNumberDigits, true, kDigits, kExitKeys, LastScan, changed,
-            kNumberAttr, kNumberEditAttr);
+  EditField(kNumberRow, kNumberColumn, typed, kNumberDigits, true, kDigits, kExitKeys, LastScan, changed, kNumberAttr,
+            kNumberEditAttr);
   SetCursorShape(HiddenCursor);
   if (LastScan == pc::scan::F2) {
     typed = IntToText(static_cast<std::uint16_t>(poolTotal));

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr TextAttr kWindowAttr = 0x2E;    // yellow on green
-constexpr TextAttr kTitleAttr = 0x2F;     // white on green
-constexpr TextAttr kHeadingAttr = 0x1F;   // white on blue
-constexpr TextAttr kQuestionAttr = 0x2F;  // white on green
-constexpr TextAttr kChoiceAttr = 0x20;    // black on green
+constexpr TextAttr kWindowAttr = 0x2E;       // yellow on green
+constexpr TextAttr kTitleAttr = 0x2F;        // white on green
+constexpr TextAttr kHeadingAttr = 0x1F;      // white on blue
+constexpr TextAttr kQuestionAttr = 0x2F;     // white on green
+constexpr TextAttr kChoiceAttr = 0x20;       // black on green
 constexpr TextAttr kRightAnswerAttr = 0xAF;  // blinking white on green
-constexpr TextAttr kCorrectAttr = 0x1F;   // white on blue
-constexpr TextAttr kIncorrectAttr = 0x4F;  // white on red
+constexpr TextAttr kCorrectAttr = 0x1F;      // white on blue
+constexpr TextAttr kIncorrectAttr = 0x4F;    // white on red
 constexpr TextAttr kKeyAttr = 0x0F;
 constexpr TextAttr kHintAttr = 0x07;
 constexpr TextAttr kScoreKeyAttr = 0x2F;   // white on green
@@ -41,7 +41,7 @@ constexpr std::uint8_t kQuestionColumn = 35;
 constexpr std::uint8_t kVerdictRow = 11;
 constexpr std::uint8_t kChoiceRowBase = 12;  // place i stands on row 12 + i
 constexpr std::uint8_t kChoiceColumn = 35;
-constexpr std::uint8_t kAnswerColumn = 39;   // where the text of a place begins
+constexpr std::uint8_t kAnswerColumn = 39;  // where the text of a place begins
 constexpr std::uint8_t kNoneRevealRow = 18;
 constexpr std::uint8_t kRevealRow = 19;
 constexpr std::uint8_t kLowerSeparatorRow = 20;
@@ -56,7 +56,7 @@ constexpr TextAttr kPromptAttr = 0x24;  // red on green
 constexpr std::uint8_t kQuestionAreaTop = 5;
 constexpr std::uint8_t kQuestionAreaHeight = 15;
 constexpr std::uint8_t kUpperSeparatorRow = 10;
-constexpr std::uint8_t kMarkColumn = 36;  // between the parentheses of a place
+constexpr std::uint8_t kMarkColumn = 36;    // between the parentheses of a place
 constexpr std::string_view kMark = "\xFB";  // the check mark
 
 // Writes a text that stops at the window's right edge.
@@ -139,15 +139,14 @@ void DrawChoices(VocabularyEntry& entry) {
 
 void MarkAnswer(const VocabularyEntry& entry) {
   if (!IsNoneOfTheAbovePlace(entry.correctChoice)) {
-    WriteInWindow(static_cast<std::uint8_t>(kChoiceRowBase + entry.correctChoice), kAnswerColumn,
-                  kRightAnswerAttr, entry.foreignText);
+    WriteInWindow(static_cast<std::uint8_t>(kChoiceRowBase + entry.correctChoice), kAnswerColumn, kRightAnswerAttr,
+                  entry.foreignText);
   } else {
     WriteText(kNoneRevealRow, kAnswerColumn, kRightAnswerAttr, Text(std::string(kNoneOfTheAbove) + " - "));
     Text revealed("(");
     revealed += entry.foreignText;
     revealed += ")";
-    const std::uint8_t col =
-        entry.foreignText.size() <= kRevealFitsAtAnswerColumn ? kAnswerColumn : kWideRevealColumn;
+    const std::uint8_t col = entry.foreignText.size() <= kRevealFitsAtAnswerColumn ? kAnswerColumn : kWideRevealColumn;
     WriteInWindow(kRevealRow, col, kRightAnswerAttr, revealed);
   }
   const bool right = entry.correctChoice == entry.chosenChoice;

@@ -87,12 +87,11 @@ TEST_P(LevelChoice, ArrowsGoRoundTheTwoLevels) {
   EXPECT_EQ(TestLevel, c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, LevelChoice,
-                         ::testing::Values(LevelCase{"RightOnOne", 1, scan::Right, 2},
-                                           LevelCase{"RightOnTwo", 2, scan::Right, 1},
-                                           LevelCase{"LeftOnOne", 1, scan::Left, 2},
-                                           LevelCase{"LeftOnTwo", 2, scan::Left, 1}),
-                         [](const ::testing::TestParamInfo<LevelCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LevelChoice,
+    ::testing::Values(LevelCase{"RightOnOne", 1, scan::Right, 2}, LevelCase{"RightOnTwo", 2, scan::Right, 1},
+                      LevelCase{"LeftOnOne", 1, scan::Left, 2}, LevelCase{"LeftOnTwo", 2, scan::Left, 1}),
+    [](const ::testing::TestParamInfo<LevelCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ConfigureTestScreen, TheNumberFieldTakesTheNumberOfQuestions) {
   Press(scan::Down);

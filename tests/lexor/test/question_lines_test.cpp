@@ -30,22 +30,21 @@ TEST_P(QuestionLinesTest, BreaksAsTheQuestionAreaShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, QuestionLinesTest,
-    ::testing::Values(
-        LineCase{"Empty", "", {}},
-        LineCase{"Short", "What is a house?", {"What is a house?"}},
-        // Exactly 43 characters take one line.
-        LineCase{"FortyThree", kFortyThree, {kFortyThree}},
-        // 44 characters whose 44th is not a space break at the last space before it.
-        LineCase{"FortyFourBreaksAtLastSpace", kFortyThree + "d", {Repeat('b', 21), Repeat('c', 21) + "d"}},
-        // A space as the 44th character: the first 43 stay together, the space is dropped.
-        LineCase{"SpaceAfterFortyThree", kFortyThree + " end", {kFortyThree, "end"}},
-        // No space in the first 43 characters: cut at 43.
-        LineCase{"NoSpaceCutAtFortyThree", Repeat('x', 50), {Repeat('x', 43), Repeat('x', 7)}},
-        // At most three lines are shown.
-        LineCase{"AtMostThreeLines",
-                 kWord20 + " " + kWord20 + " " + kWord20 + " " + kWord20 + " " + kWord20 + " " + kWord20 + " " +
-                     kWord20,
-                 {kWord20 + " " + kWord20, kWord20 + " " + kWord20, kWord20 + " " + kWord20}}),
+    ::testing::Values(LineCase{"Empty", "", {}}, LineCase{"Short", "What is a house?", {"What is a house?"}},
+                      // Exactly 43 characters take one line.
+                      LineCase{"FortyThree", kFortyThree, {kFortyThree}},
+                      // 44 characters whose 44th is not a space break at the last space before it.
+                      LineCase{
+                          "FortyFourBreaksAtLastSpace", kFortyThree + "d", {Repeat('b', 21), Repeat('c', 21) + "d"}},
+                      // A space as the 44th character: the first 43 stay together, the space is dropped.
+                      LineCase{"SpaceAfterFortyThree", kFortyThree + " end", {kFortyThree, "end"}},
+                      // No space in the first 43 characters: cut at 43.
+                      LineCase{"NoSpaceCutAtFortyThree", Repeat('x', 50), {Repeat('x', 43), Repeat('x', 7)}},
+                      // At most three lines are shown.
+                      LineCase{"AtMostThreeLines",
+                               kWord20 + " " + kWord20 + " " + kWord20 + " " + kWord20 + " " + kWord20 + " " + kWord20 +
+                                   " " + kWord20,
+                               {kWord20 + " " + kWord20, kWord20 + " " + kWord20, kWord20 + " " + kWord20}}),
     [](const ::testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -47,8 +47,7 @@ TEST_P(Numbering, GivesEveryEntryOneNumberAndResetsItsTestFields) {
 
 INSTANTIATE_TEST_SUITE_P(Pools, Numbering,
                          ::testing::Values(PoolCase{"One", 1, 0}, PoolCase{"OnlyPhrases", 0, 4},
-                                           PoolCase{"WordsAndPhrases", 12, 8},
-                                           PoolCase{"MoreThan127", 150, 50}),
+                                           PoolCase{"WordsAndPhrases", 12, 8}, PoolCase{"MoreThan127", 150, 50}),
                          [](const ::testing::TestParamInfo<PoolCase>& param) { return std::string(param.param.name); });
 
 TEST_F(KnowledgeTestScreen, NumberingMixesTheOrder) {

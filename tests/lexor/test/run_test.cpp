@@ -32,9 +32,7 @@ std::string Heading(int number, int count) {
   return CentrePad(Text("Question #" + std::to_string(number) + " of " + std::to_string(count)), ' ', 45).str();
 }
 
-std::string Verdict(bool right) {
-  return CentrePad(Text(right ? "CORRECT" : "INCORRECT"), ' ', 45).str();
-}
+std::string Verdict(bool right) { return CentrePad(Text(right ? "CORRECT" : "INCORRECT"), ' ', 45).str(); }
 
 std::string AnswersLine(int correct, int incorrect) {
   return "          Answers:     " + CentrePad(IntToText(static_cast<std::uint16_t>(correct)), ' ', 4).str() +
@@ -112,7 +110,9 @@ class TestRun : public KnowledgeTestScreen {
     ExpectAttr(11, 35, 0x24);
     EXPECT_EQ(MarkedPlace(), selected);
   }
-  bool CompletionBoxShown() { return Machine().Text(8, 17, static_cast<int>(kCompletedTitle.size())) == kCompletedTitle; }
+  bool CompletionBoxShown() {
+    return Machine().Text(8, 17, static_cast<int>(kCompletedTitle.size())) == kCompletedTitle;
+  }
 
   std::uint32_t seed_ = 11;
   std::uint8_t lastChar_ = 0;
@@ -181,12 +181,11 @@ TEST_P(OneAnswer, IsMarkedWithTheVerdictAndTheBlinkingRightAnswer) {
   EXPECT_EQ(Numbered(1).chosenChoice, chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OneAnswer,
-                         ::testing::Values(AnswerCase{"RightAtLevelOne", 1, true},
-                                           AnswerCase{"WrongAtLevelOne", 1, false},
-                                           AnswerCase{"RightAtLevelTwo", 2, true},
-                                           AnswerCase{"WrongAtLevelTwo", 2, false}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OneAnswer,
+    ::testing::Values(AnswerCase{"RightAtLevelOne", 1, true}, AnswerCase{"WrongAtLevelOne", 1, false},
+                      AnswerCase{"RightAtLevelTwo", 2, true}, AnswerCase{"WrongAtLevelTwo", 2, false}),
+    [](const ::testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
 
 TEST_F(TestRun, NoneOfTheAboveCanBeTheRightAnswer) {
   TestLevel = 2;
@@ -393,16 +392,18 @@ TEST_P(SmallPools, ShowOnlyDifferentEntriesAndRunToTheEnd) {
 
   const std::vector<int> places = LearnRightPlaces();
   EXPECT_EQ(static_cast<int>(places.size()), QuestionCount);
-  EXPECT_EQ(ScoreText[kTitleLine].str(),
-            CentrePad(Text("Your current score out of " + std::to_string(QuestionCount) + " questions is:"), ' ', 50)
-                .str());
+  EXPECT_EQ(
+      ScoreText[kTitleLine].str(),
+      CentrePad(Text("Your current score out of " + std::to_string(QuestionCount) + " questions is:"), ' ', 50).str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pools, SmallPools,
                          ::testing::Values(SmallPool{"OneWordLevelOne", 1, 0, 1}, SmallPool{"OneWordLevelTwo", 1, 0, 2},
                                            SmallPool{"OnePhrase", 0, 1, 1}, SmallPool{"ThreeAtLevelTwo", 2, 1, 2},
                                            SmallPool{"FiveAtLevelOne", 3, 2, 1}),
-                         [](const ::testing::TestParamInfo<SmallPool>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<SmallPool>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(TestRun, APoolOfMoreThan127Entries) {
   MakeStore(150, 50);
