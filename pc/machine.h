@@ -42,6 +42,14 @@ struct RunResult {
 RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings,
                      const ProgramMain& main, const std::vector<std::string>& args);
 
+// Makes a fresh machine current for the given front end (screen cleared,
+// BIOS data for the adapter, heap full, no hooks, no open files). RunProgram
+// does this itself; the headless machine does it so that tests can call the
+// devices directly.
+void InstallMachine(FrontEnd& frontEnd, const MachineSettings& settings);
+// Forgets the current machine if it belongs to this front end.
+void RemoveMachine(FrontEnd& frontEnd);
+
 // The machine's own options, common to the programs.
 struct CommonOptions {
   bool mute = false;

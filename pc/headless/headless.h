@@ -56,7 +56,8 @@ class HeadlessMachine : public FrontEnd {
   CursorLook Cursor() const;
   int ShowCount() const;     // how many times the screen was shown
 
-  const std::vector<ToneRecord>& Tones() const;
+  // The tones so far; a tone still sounding lasts until now.
+  std::vector<ToneRecord> Tones() const;
   void SetProgramsAvailable(std::set<std::string> names);  // default: none
   void SetStartTimeOfDay(double secondsSinceMidnight);
 
@@ -78,6 +79,7 @@ class HeadlessMachine : public FrontEnd {
   Microseconds now_ = 0;
   std::deque<ScriptedKey> script_;
   std::vector<ToneRecord> tones_;
+  bool toneSounding_ = false;
   std::set<std::string> programs_;
   double startTimeOfDay_ = 12 * 3600.0;
   int showCount_ = 0;

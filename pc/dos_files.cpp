@@ -1,0 +1,208 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "pc/dos.h"
+#include "pc/machine_state.h"
+
+namespace pc::dos {
+namespace {
+
+constexpr mode_t kNewFileMode = 0644;
+constexpr std::string_view kTemporarySuffix = ".$$$";
+
+std::uint16_t ErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT: return error::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG: return error::PathNotFound;
+    case EMFILE:
+    case ENFILE: return error::TooManyOpenFiles;
+    case ENOSPC:
+    case EIO:
+    case EDQUOT: return error::WriteFailure;
+    default: return error::AccessDenied;
+  }
+}
+
+std::string InDirectory(std::string_view name) {
+  return detail::State().settings.directory + "/" + std::string(name);
+}
+
+// The path for a name: the file of exactly that name, or else one whose name
+// differs only in case (DOS names have no case), or else the name as given.
+std::string Resolve(std::string_view name) {
+  std::string exact = InDirectory(name);
+  struct stat info {};
+  if (::stat(exact.c_str(), &info) == 0) return exact;
+  DIR* directory = ::opendir(detail::State().settings.directory.c_str());
+  if (directory == nullptr) return exact;
+  std::string found;
+  const std::string wanted(name);
+  while (dirent* entry = ::readdir(directory)) {
+    if (::strcasecmp(entry->d_name, wanted.c_str()) == 0) {
+      found = InDirectory(entry->d_name);
+      break;
+    }
+  }
+  ::closedir(directory);
+  return found.empty() ? exact : found;
+}
+
+detail::OpenFile* Find(Handle handle) {
+  auto& files = detail::State().files;
+  const auto it = files.find(handle);
+  return it == files.end() ? nullptr : &it->second;
+}
+
+std::uint16_t WriteAll(int descriptor, const void* buffer, std::size_t count) {
+  const auto* bytes = static_cast<const char*>(buffer);
+  while (count > 0) {
+    const ssize_t written = ::write(descriptor, bytes, count);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return ErrorFromErrno(errno) == error::AccessDenied ? error::AccessDenied : error::WriteFailure;
+    }
+    if (written == 0) return error::WriteFailure;
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return error::None;
+}
+
+}  // namespace
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::uint16_t Open(std::string_view name, OpenMode mode, Handle& handle) {
+  if (!IsPlainFileName(name)) return error::PathNotFound;
+  const std::string path = Resolve(name);
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::Read: flags |= O_RDONLY; break;
+    case OpenMode::Write: flags |= O_WRONLY; break;
+    case OpenMode::Create: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+  }
+  const int descriptor = ::open(path.c_str(), flags, kNewFileMode);
+  if (descriptor < 0) return ErrorFromErrno(errno);
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    return error::AccessDenied;
+  }
+  detail::MachineState& state = detail::State();
+  handle = state.nextHandle++;
+  state.files[handle] = {descriptor, false};
+  return error::None;
+}
+
+std::uint16_t Read(Handle handle, void* buffer, std::size_t count, std::size_t& got) {
+  got = 0;
+  detail::OpenFile* file = Find(handle);
+  if (file == nullptr) return error::InvalidHandle;
+  auto* bytes = static_cast<char*>(buffer);
+  while (got < count) {
+    const ssize_t read = ::read(file->descriptor, bytes + got, count - got);
+    if (read < 0) {
+      if (errno == EINTR) continue;
+      return ErrorFromErrno(errno);
+    }
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  return error::None;
+}
+
+std::uint16_t ReadExactly(Handle handle, void* buffer, std::size_t count) {
+  std::size_t got = 0;
+  const std::uint16_t result = Read(handle, buffer, count, got);
+  if (result != error::None) return result;
+  return got == count ? error::None : error::ReadPastEnd;
+}
+
+std::uint16_t Write(Handle handle, const void* buffer, std::size_t count) {
+  detail::OpenFile* file = Find(handle);
+  if (file == nullptr) return error::InvalidHandle;
+  file->written = true;
+  return WriteAll(file->descriptor, buffer, count);
+}
+
+std::uint16_t Seek(Handle handle, std::uint32_t position) {
+  detail::OpenFile* file = Find(handle);
+  if (file == nullptr) return error::InvalidHandle;
+  if (::lseek(file->descriptor, static_cast<off_t>(position), SEEK_SET) < 0) return ErrorFromErrno(errno);
+  return error::None;
+}
+
+std::uint16_t Close(Handle handle) {
+  detail::OpenFile* file = Find(handle);
+  if (file == nullptr) return error::InvalidHandle;
+  std::uint16_t result = error::None;
+  if (file->written && ::fsync(file->descriptor) != 0) result = error::WriteFailure;
+  if (::close(file->descriptor) != 0 && result == error::None) result = error::WriteFailure;
+  detail::State().files.erase(handle);
+  return result;
+}
+
+std::uint16_t Rename(std::string_view from, std::string_view to) {
+  if (!IsPlainFileName(from) || !IsPlainFileName(to)) return error::PathNotFound;
+  const std::string source = Resolve(from);
+  const std::string target = Resolve(to);
+  if (::rename(source.c_str(), target.c_str()) != 0) return ErrorFromErrno(errno);
+  // Make the new name itself durable.
+  const int directory = ::open(detail::State().settings.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    ::fsync(directory);
+    ::close(directory);
+  }
+  return error::None;
+}
+
+std::uint16_t Delete(std::string_view name) {
+  if (!IsPlainFileName(name)) return error::PathNotFound;
+  if (::unlink(Resolve(name).c_str()) != 0) return ErrorFromErrno(errno);
+  return error::None;
+}
+
+std::uint16_t ReadWholeFile(std::string_view name, std::string& contents) {
+  contents.clear();
+  Handle handle = 0;
+  if (const auto result = Open(name, OpenMode::Read, handle); result != error::None) return result;
+  constexpr std::size_t kChunk = 4096;
+  char buffer[kChunk];
+  std::size_t got = 0;
+  std::uint16_t result = error::None;
+  do {
+    result = Read(handle, buffer, kChunk, got);
+    contents.append(buffer, got);
+  } while (result == error::None && got == kChunk);
+  const std::uint16_t closed = Close(handle);
+  return result != error::None ? result : closed;
+}
+
+std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents) {
+  if (!IsPlainFileName(name)) return error::PathNotFound;
+  // The new file gets the resolved name's spelling, so that a file found
+  // without regard to case is replaced, not joined by a second one.
+  const std::string target = Resolve(name);
+  const std::string targetName = target.substr(target.rfind('/') + 1);
+  const std::string temporary = targetName + std::string(kTemporarySuffix);
+  Handle handle = 0;
+  if (const auto result = Open(temporary, OpenMode::Create, handle); result != error::None) return result;
+  std::uint16_t result = Write(handle, contents.data(), contents.size());
+  const std::uint16_t closed = Close(handle);
+  if (result == error::None) result = closed;
+  if (result == error::None) result = Rename(temporary, targetName);
+  if (result != error::None) Delete(temporary);
+  return result;
+}
+
+}  // namespace pc::dos

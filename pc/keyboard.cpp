@@ -1,0 +1,85 @@
+#include "pc/keyboard.h"
+
+#include <string_view>
+
+#include "pc/machine_state.h"
+
+namespace pc {
+namespace {
+
+// US layout: each string lists the characters of one row of keys in scan
+// code order, unshifted and shifted.
+struct KeyRow {
+  std::uint8_t firstScan;
+  std::string_view plain;
+  std::string_view shifted;
+};
+constexpr KeyRow kKeyRows[] = {
+    {2, "1234567890-=", "!@#$%^&*()_+"},
+    {16, "qwertyuiop[]", "QWERTYUIOP{}"},
+    {30, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
+    {43, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
+};
+constexpr std::uint8_t kEnterChar = 13, kEscChar = 27, kBackspaceChar = 8, kTabChar = 9, kSpaceChar = 32;
+
+}  // namespace
+
+KeyPress KeyForCharacter(std::uint8_t ch) {
+  switch (ch) {
+    case kEnterChar: return {ch, scan::Enter};
+    case kEscChar: return {ch, scan::Esc};
+    case kBackspaceChar: return {ch, scan::Backspace};
+    case kTabChar: return {ch, scan::Tab};
+    case kSpaceChar: return {ch, scan::Space};
+    default: break;
+  }
+  for (const KeyRow& row : kKeyRows) {
+    for (std::string_view keys : {row.plain, row.shifted}) {
+      const auto at = keys.find(static_cast<char>(ch));
+      if (at != std::string_view::npos) return {ch, static_cast<std::uint8_t>(row.firstScan + at)};
+    }
+  }
+  return {ch, 0};
+}
+
+namespace detail {
+
+void CollectKeys() {
+  MachineState& state = State();
+  while (auto key = state.frontEnd->TakeKey()) {
+    // A full type-ahead buffer drops the key, as the BIOS does.
+    if (state.typeAhead.size() >= kTypeAheadKeys) continue;
+    state.typeAhead.push_back({key->ch, key->scan});
+    state.typeAheadShift.push_back(key->shift);
+  }
+}
+
+}  // namespace detail
+
+KeyPress ReadKey() {
+  detail::MachineState& state = detail::State();
+  detail::ShowScreen();
+  detail::CollectKeys();
+  while (state.typeAhead.empty()) {
+    state.frontEnd->SleepUntil(kForever, true);
+    detail::CollectKeys();
+  }
+  const KeyPress key = state.typeAhead.front();
+  state.lastKeyShifted = state.typeAheadShift.front();
+  state.typeAhead.erase(state.typeAhead.begin());
+  state.typeAheadShift.erase(state.typeAheadShift.begin());
+  return key;
+}
+
+bool KeyWaiting() {
+  detail::ShowScreen();
+  detail::CollectKeys();
+  return !detail::State().typeAhead.empty();
+}
+
+std::uint8_t ShiftState() {
+  detail::CollectKeys();
+  return detail::State().lastKeyShifted ? kShiftLeft : 0;
+}
+
+}  // namespace pc

@@ -1,0 +1,59 @@
+#pragma once
+// The state of the running machine, shared by the device files of pc/.
+// Not for programs: they use the device headers.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pc/front_end.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/screen_memory.h"
+
+namespace pc::detail {
+
+inline constexpr std::size_t kTypeAheadKeys = 15;
+
+struct OpenFile {
+  int descriptor = -1;
+  bool written = false;
+};
+
+struct MachineState {
+  FrontEnd* frontEnd = nullptr;
+  MachineSettings settings;
+  ScreenBuffer screen{};
+  BiosData bios;
+  std::array<std::uint8_t, 32> crtc{};  // CRT controller registers
+  std::uint8_t crtcIndex = 0;
+
+  // Status port: the moment the last read observed, and what it saw.
+  Microseconds statusObserved = -kMicrosecondsPerSecond;
+  std::uint8_t lastStatus = 0;
+
+  std::vector<KeyPress> typeAhead;
+  std::vector<bool> typeAheadShift;
+  bool lastKeyShifted = false;
+
+  std::size_t heapFree = 0;
+  std::vector<std::function<void()>> exitHooks;
+  std::string consoleTranscript;
+  std::map<int, OpenFile> files;
+  int nextHandle = 5;  // 0-4 are DOS's own handles
+};
+
+MachineState& State();
+bool Installed();
+
+// Shows the screen to the user (before every wait).
+void ShowScreen();
+// Moves keys the front end has decoded into the type-ahead buffer.
+void CollectKeys();
+
+// Cell height in scan lines of the adapter (for the cursor's look).
+int CellScanLines();
+
+}  // namespace pc::detail
