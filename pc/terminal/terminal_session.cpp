@@ -2,13 +2,13 @@
 
 #include <curses.h>
 #include <fcntl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "pc/terminal/key_decoder.h"
+#include "pc/terminal/reset_sequence.h"
 #include "pc/terminal/signals.h"
 
 namespace pc::terminal {
@@ -17,13 +17,6 @@ namespace {
 constexpr int kEscapeDelayMilliseconds = static_cast<int>(kEscapeTimeout / kMicrosecondsPerMillisecond);
 constexpr int kLeastColours = 8;
 constexpr int kManyColours = 16;
-
-// A terminfo string, or nothing when the terminal lacks it.
-std::string Capability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
-}
 
 Palette PaletteOfTerminal() {
   if (!has_colors()) return Palette::Monochrome;
@@ -58,7 +51,7 @@ std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   if (has_colors()) start_color();
   session->palette_ = PaletteOfTerminal();
   // What a crash writes to leave the full-screen mode.
-  signals::SetResetBytes(Capability("sgr0") + Capability("cnorm") + Capability("rmcup"));
+  signals::SetResetBytes(ResetSequence());
   session->SilenceStandardError();
   return session;
 }
