@@ -20,6 +20,11 @@ constexpr std::size_t kReadChunk = 256;
 constexpr Microseconds kNanosecondsPerMicrosecond = 1000;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kSecondsPerHour = 3600.0;
+// The kernel lets a long poll() sleep up to 0.1% past its timeout (0.2% for
+// a niced process): a 1000 ms delay would end a millisecond late. A long
+// sleep therefore stops a 256th short, and a second short one finishes it.
+constexpr Microseconds kSlackShare = 256;
+constexpr Microseconds kShortSleep = kMicrosecondsPerMillisecond;
 
 double SecondsSinceMidnight() {
   timespec now{};
@@ -94,7 +99,8 @@ void TerminalFrontEnd::Wait(Microseconds until) {
   timespec timeout{};
   const timespec* timeoutPointer = nullptr;
   if (until != kForever) {
-    const Microseconds left = std::max<Microseconds>(0, until - Now());
+    Microseconds left = std::max<Microseconds>(0, until - Now());
+    if (left > kShortSleep) left -= left / kSlackShare;
     timeout.tv_sec = static_cast<time_t>(left / kMicrosecondsPerSecond);
     timeout.tv_nsec = static_cast<long>((left % kMicrosecondsPerSecond) * kNanosecondsPerMicrosecond);
     timeoutPointer = &timeout;

@@ -88,7 +88,8 @@ struct PtySession::Emulator {
   ~Emulator() { vterm_free(vterm); }
 };
 
-PtySession::PtySession(const Launch& launch) {
+PtySession::PtySession(const Launch& launch)
+    : emulator_(std::make_unique<Emulator>(launch.rows, launch.columns, -1)) {
   const std::filesystem::path path = launch.program.find('/') == std::string::npos
                                          ? BinaryDirectory() / launch.program
                                          : std::filesystem::path(launch.program);
@@ -106,7 +107,7 @@ PtySession::PtySession(const Launch& launch) {
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(slave_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  emulator_ = std::make_unique<Emulator>(launch.rows, launch.columns, master_);
+  emulator_->master = master_;
 
   std::vector<std::string> args{path.string()};
   args.insert(args.end(), launch.args.begin(), launch.args.end());
@@ -166,6 +167,10 @@ void PtySession::Send(std::string_view bytes) {
 }
 
 bool PtySession::ReadOutput(milliseconds wait) {
+  if (master_ < 0) {  // nothing started: the wait still takes its time
+    poll(nullptr, 0, static_cast<int>(wait.count()));
+    return false;
+  }
   pollfd descriptor{master_, POLLIN, 0};
   if (poll(&descriptor, 1, static_cast<int>(wait.count())) <= 0) return false;
   bool any = false;
