@@ -1,4 +1,4 @@
-// Benchmark of the terminal front end: runs bench_probe in a pseudo-terminal
+// Benchmark of the terminal front end: runs pc_probe in a pseudo-terminal
 // and reports the bytes sent per screen update, the CPU used while waiting
 // for a key, and how long the clock's waits take. Ends with exit code 1 when
 // a figure misses its bar.
@@ -100,10 +100,10 @@ Timing Time(e2e::PtySession& session, const char* key, const std::string& name) 
 
 int main(int argc, char** argv) {
   const std::string term = argc > 1 ? argv[1] : "xterm-256color";
-  std::printf("terminal benchmark: bench_probe at 80x25, TERM=%s\n\n", term.c_str());
-  e2e::PtySession session(e2e::Launch("bench_probe", {"--mute"}).Term(term));
-  if (!session.WaitForText("bench probe ready")) {
-    std::fprintf(stderr, "bench_probe did not start:\n%s", session.Screen().c_str());
+  std::printf("terminal benchmark: pc_probe at 80x25, TERM=%s\n\n", term.c_str());
+  e2e::PtySession session(e2e::Launch("pc_probe", {"--mute"}).Term(term));
+  if (!session.WaitForText("probe ready")) {
+    std::fprintf(stderr, "pc_probe did not start:\n%s", session.Screen().c_str());
     return 2;
   }
   session.WaitForQuiet(kQuiet);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
 
   session.Send("\x1b");
   const auto exitCode = session.WaitForExit();
-  std::printf("\nbench_probe ended with %d; terminal restored: %s\n", exitCode.value_or(-1),
+  std::printf("\npc_probe ended with %d; terminal restored: %s\n", exitCode.value_or(-1),
               session.TerminalState().Restored() ? "yes" : "NO");
   allMet = allMet && exitCode == 0 && session.TerminalState().Restored();
   std::printf("%s\n", allMet ? "all bars met" : "SOME BARS MISSED");

@@ -1,14 +1,16 @@
-// The program the terminal benchmark drives: a full screen that changes by
-// one cell or entirely at a key, and the clock's waits, timed on the
-// machine's own clock. Keys: 1 one cell, f the full screen, r 60 retrace
-// waits, p 60 retraces found by polling the status port, d a 1000 ms delay,
-// Esc the end. Each timing is shown on row 1 as "<name> <microseconds> us".
+// The program the terminal benchmark and the end-to-end tests drive: a full
+// screen that changes by one cell or entirely at a key, the clock's waits
+// timed on the machine's own clock, and the ways a program ends.
+// Keys: 1 one cell, f the full screen, r 60 retrace waits, p 60 retraces
+// found by polling the status port, d a 1000 ms delay, s start termcheck,
+// n start a program that does not exist, e a run-time error 5, Esc the end. Each timing is shown on row 1 as "<name> <microseconds> us".
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "pc/clock.h"
+#include "pc/dos.h"
 #include "pc/keyboard.h"
 #include "pc/ports.h"
 #include "pc/screen_memory.h"
@@ -24,6 +26,7 @@ constexpr int kLetters = 26;
 constexpr int kForegrounds = 7;  // 1 to 7: never black on black
 constexpr int kBackgrounds = 8;
 constexpr std::uint8_t kTextAttr = 0x07;
+constexpr std::uint16_t kAccessDenied = 5;
 
 void ShowLine(int row, const std::string& text) {
   pc::ScreenBuffer& screen = pc::ScreenMemory();
@@ -82,7 +85,7 @@ void TimedDelay() {
 int Probe(const std::vector<std::string>&) {
   int picture = 0;
   FillScreen(picture);
-  ShowLine(pc::kScreenRows - 1, "bench probe ready");
+  ShowLine(pc::kScreenRows - 1, "probe ready");
   while (true) {
     const pc::KeyPress key = pc::ReadKey();
     switch (key.ch) {
@@ -101,6 +104,14 @@ int Probe(const std::vector<std::string>&) {
       case 'd':
         TimedDelay();
         break;
+      case 's':
+        pc::dos::StartProgram("termcheck");
+        break;
+      case 'n':
+        ShowLine(0, "start error " + std::to_string(pc::dos::StartProgram("no-such-program")));
+        break;
+      case 'e':
+        pc::dos::RunError(kAccessDenied);
       default:
         if (key.scan == pc::scan::Esc) return 0;
     }
@@ -110,5 +121,5 @@ int Probe(const std::vector<std::string>&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return pc::terminal::Run(argc, argv, {"bench_probe", "bench_probe: what the terminal benchmark drives", ""}, Probe);
+  return pc::terminal::Run(argc, argv, {"pc_probe", "pc_probe: what the terminal benchmark and the end-to-end tests drive", ""}, Probe);
 }
