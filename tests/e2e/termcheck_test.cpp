@@ -62,6 +62,10 @@ TEST_P(TermcheckTest, ShowsEveryForegroundOnEveryBackgroundSteadyAndBlinking) {
       }
     }
   }
+  // The hint row is black on cyan to its last cell, the one a terminal
+  // cannot write without care.
+  EXPECT_EQ(session_.CellAt(25, 1).background, kAnsi[3]);
+  EXPECT_EQ(session_.CellAt(25, 80).background, kAnsi[3]);
 }
 
 TEST_P(TermcheckTest, ShowsTheCodesOfEachKey) {
