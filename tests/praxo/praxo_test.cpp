@@ -20,6 +20,11 @@ std::string SetListBytes(int count) {
   return bytes;
 }
 
+void PraxoTest::Restart() {
+  UseMachine(DefaultSettings());
+  nextKey_ = kScriptStart;
+}
+
 void PraxoTest::Type(std::string_view cp437) {
   for (const char ch : cp437) {
     Machine().TypeAt(nextKey_, std::string_view(&ch, 1));

@@ -29,6 +29,8 @@ std::string SetListBytes(int count);
 class PraxoTest : public test_support::ScreenTest {
  protected:
   pc::RunResult RunPraxo() { return Machine().Run(PraxoMain); }
+  // A fresh machine (same folder, files kept) and an empty key script.
+  void Restart();
 
   // Keys one after the other, each a moment after the one before, from
   // after the title's pause on (the BIOS keeps only 15 keys typed ahead).
