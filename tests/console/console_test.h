@@ -14,13 +14,8 @@ class ConsoleTest : public test_support::ScreenTest {
  protected:
   // Starts the console (with these function keys) and runs the body.
   void RunConsole(const std::function<void()>& body, const console::FunctionKeyTable& keys = {});
-
-  // Keys a moment apart each (the BIOS keeps only 15 typed ahead).
-  void Type(std::string_view cp437);
-  void Press(std::uint8_t scan, std::uint8_t ch = 0);
-
- private:
-  pc::Microseconds nextKey_ = 0;
+  void Type(std::string_view cp437) { Machine().Type(cp437); }
+  void Press(std::uint8_t scan, std::uint8_t ch = 0) { Machine().Press(scan, ch); }
 };
 
 }  // namespace console_test

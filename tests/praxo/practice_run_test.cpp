@@ -101,8 +101,8 @@ TEST_F(PraxoRun, MatchingIsExact) {
 TEST_F(PraxoRun, FunctionKeysTypeTheAccentedLetters) {
   Files().Write("UNIT7.DAT", UnitFileBytes({{"the heart", "el coraz\xA2n"}, {"next", "siguiente"}}));
   StartUnit("7");
-  Type("el coraz");
-  Press(pc::scan::F6);
+  Machine().Type("el coraz");
+  Machine().Press(pc::scan::F6);
   Line("n");
   RunPraxo();
   ExpectRow(10, "next");
@@ -302,8 +302,8 @@ TEST_F(PraxoRun, AUtf8UnitIsShownInCp437AndWrittenBackInUtf8) {
   StartUnit("5");
   Line("a'rbol");
   Line("Espan~a");
-  Type("?'por qu");
-  Press(pc::scan::F4);
+  Machine().Type("?'por qu");
+  Machine().Press(pc::scan::F4);
   Line("?");
   Line("");
   RunPraxo();

@@ -20,26 +20,11 @@ std::string SetListBytes(int count) {
   return bytes;
 }
 
-void PraxoTest::Restart() {
-  UseMachine(DefaultSettings());
-  nextKey_ = kScriptStart;
-}
-
-void PraxoTest::Type(std::string_view cp437) {
-  for (const char ch : cp437) {
-    Machine().TypeAt(nextKey_, std::string_view(&ch, 1));
-    nextKey_ += kKeyGap;
-  }
-}
-
-void PraxoTest::Press(std::uint8_t scan) {
-  Machine().PressAt(nextKey_, scan);
-  nextKey_ += kKeyGap;
-}
+void PraxoTest::Restart() { UseMachine(DefaultSettings()); }
 
 void PraxoTest::Line(std::string_view cp437) {
-  Type(cp437);
-  Type("\r");
+  Machine().Type(cp437);
+  Machine().Type("\r");
 }
 
 void PraxoTest::ToMenu() { Line("0"); }
@@ -55,13 +40,6 @@ void PraxoTest::StartUnit(std::string_view unit, bool reverse, std::string_view 
   ToUnitPrompt(set);
   Line(unit);
   Line(reverse ? "R" : "");
-}
-
-void PraxoTest::Answer(const std::vector<std::string>& answers, const std::vector<std::string>& expected) {
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    Line(answers[i]);
-    if (answers[i] != expected[i]) Line("");
-  }
 }
 
 void PraxoTest::ExpectRow(int row, std::string_view cp437, const std::string& note) {
