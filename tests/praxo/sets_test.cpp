@@ -92,6 +92,16 @@ TEST_F(PraxoSets, MissingSetListIsNotFoundWithTheSetNumber) {
   }
 }
 
+TEST_F(PraxoSets, AfterAFailureTheNextListOpens) {
+  ToUnitPrompt("5");
+  Line("");
+  Line("4");
+  Line("1");
+  Line("");
+  RunPraxo();
+  ExpectRow(5, "    Unit 1  Unit 11");
+}
+
 TEST_F(PraxoSets, UnitListShowsTheSetListInTwoColumns) {
   ToUnitPrompt();
   RunPraxo();
