@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::uint32_t kNoEntryToneHz = 200;
 constexpr unsigned kNoEntryToneMilliseconds = 100;
-// The curtain wipes the window and the row under its shadow.
+// The curtain wipes rows 4 to 23: the window and the row below it.
 constexpr std::uint8_t kCurtainRowSpan = kWindowHeight;
 constexpr std::uint8_t kCaseDistance = 'a' - 'A';
 
@@ -95,8 +95,8 @@ void DrawWindowContents(const ListWindow& window) {
   DrawBrowserList(window.top, window.cur);
   FillRect(kTranslationRow, kTranslationColumn, 1, kTranslationWidth, kHighlightAttr, ' ');
   WaitRetrace();
-  FillRect(kHelpRow, 1, 1, 80, kHelpRowAttr, ' ');
-  WriteColourLineCentred(kHelpRow, 1, 80, ShowForeign ? ForeignModeHelpLine : EnglishModeHelpLine);
+  FillRect(kHelpRow, 1, 1, kLastColumn, kHelpRowAttr, ' ');
+  WriteColourLineCentred(kHelpRow, 1, kLastColumn, ShowForeign ? ForeignModeHelpLine : EnglishModeHelpLine);
   if (window.cur != nullptr) {
     Text translation = ShowForeign ? window.cur->englishText : window.cur->foreignText;
     translation.truncate(kTranslationWidth);
@@ -120,8 +120,8 @@ void BrowseVocabulary() {
   ShowForeign = true;
   RenumberSection();
   DrawBrowserHeader();
-  FillRect(kHelpRow, 1, 1, 80, kHelpRowAttr, ' ');
-  WriteColourLineCentred(kHelpRow, 1, 80, BrowserHelpLine);
+  FillRect(kHelpRow, 1, 1, kLastColumn, kHelpRowAttr, ' ');
+  WriteColourLineCentred(kHelpRow, 1, kLastColumn, BrowserHelpLine);
   ListWindow window = WindowAtFirstEntry();
 
   // Home, End, PgUp and PgDn become runs of single Up or Down steps, one per

@@ -27,8 +27,9 @@ inline constexpr std::uint8_t kTranslationTitleRow = 20;
 inline constexpr std::uint8_t kTranslationRow = 21;
 inline constexpr std::uint8_t kTranslationColumn = kListFrameLeft;
 inline constexpr std::size_t kTranslationWidth = kListFrameWidth;  // 43
-// The help line.
+// The help line, across the whole row.
 inline constexpr std::uint8_t kHelpRow = 25;
+inline constexpr std::uint8_t kLastColumn = 80;
 
 inline constexpr TextAttr kWindowAttr = 0x2E;       // yellow on green
 inline constexpr TextAttr kTitleAttr = 0x2F;        // white on green

@@ -63,6 +63,13 @@ void BrowserTest::Script(std::initializer_list<Key> keys) {
 
 void BrowserTest::BrowseUntilKeysRunOut() { EXPECT_THROW(BrowseVocabulary(), pc::dos::ProgramEnd); }
 
+void BrowserTest::ExpectCurtainClosedOnce() {
+  EXPECT_EQ(CurtainCalls, (std::vector<CurtainCall>{{4, 33, 19, 47}}));
+  CurtainCalls.clear();
+}
+
+void BrowserTest::ExpectNoCurtain() { EXPECT_TRUE(CurtainCalls.empty()); }
+
 void BrowserTest::ExpectHighlight(int row, std::string_view text) { ExpectListLine(row, text, 0x1F); }
 
 void BrowserTest::ExpectListLine(int row, std::string_view text, std::uint8_t attr) {

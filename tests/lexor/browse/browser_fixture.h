@@ -40,6 +40,10 @@ class BrowserTest : public vocab_test::StoreTest {
   // Runs the browser until it waits for a key the script does not give.
   void BrowseUntilKeysRunOut();
 
+  // Whether the window was wiped once with the curtain, or not at all.
+  void ExpectCurtainClosedOnce();
+  void ExpectNoCurtain();
+
   // The highlighted list line: its screen row and its text.
   void ExpectHighlight(int row, std::string_view text);
   // Text and attribute of a list line (41 cells from column 36).

@@ -280,8 +280,7 @@ TEST_F(BrowserTest, EscInTheEnglishListRestoresTheFileOrder) {
     EXPECT_EQ(Walk(SectionHead[2]->next->next, &VocabularyEntry::prev).size(), expected.size());
     EXPECT_EQ(WalkEnglish(AltHead[1], &VocabularyEntry::nextAlt, 3), (Texts{"cat", "dog", "eye"}));
     EXPECT_EQ(WalkEnglish(AltHead[2], &VocabularyEntry::nextAlt), (Texts{"good morning", "goodbye", "how are you?"}));
-    EXPECT_EQ(CurtainCalls, (std::vector<CurtainCall>{{4, 33, 19, 47}}));
-    CurtainCalls.clear();
+    ExpectCurtainClosedOnce();
     FreeVocabulary();
   }
 }
@@ -302,7 +301,7 @@ TEST_F(BrowserTest, EscAtTheSectionChoiceDrawsNothing) {
   BrowseVocabulary();
   EXPECT_EQ(LastScan, scan::Esc);
   EXPECT_TRUE(pc::ScreenMemory() == before);
-  EXPECT_TRUE(CurtainCalls.empty());
+  ExpectNoCurtain();
   EXPECT_EQ(FindEntryByNumber(16), SectionHead[2]);  // nothing renumbered
 }
 
