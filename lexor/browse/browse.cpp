@@ -149,8 +149,8 @@ void BrowseVocabulary() {
     if (LastChar >= 'a' && LastChar <= 'z') LastChar = static_cast<std::uint8_t>(LastChar - kCaseDistance);
     if (LastChar >= 'A' && LastChar <= 'Z') JumpToLetter(window, LastChar);
 
+    // An empty section has no highlighted entry; its runs have no steps.
     const int number = window.cur != nullptr ? window.cur->orderNumber : 0;
-    const bool hasEntry = window.cur != nullptr;
     switch (LastScan) {
       case pc::scan::F2:
         SwapSectionOrders();
@@ -160,16 +160,16 @@ void BrowseVocabulary() {
         window = WindowAtFirstEntry();
         break;
       case pc::scan::Home:
-        if (hasEntry) startRun(number - 1, pc::scan::Up);
+        startRun(number - 1, pc::scan::Up);
         break;
       case pc::scan::End:
-        if (hasEntry) startRun(CurrentCount() - number, pc::scan::Down);
+        startRun(CurrentCount() - number, pc::scan::Down);
         break;
       case pc::scan::PgUp:
-        if (hasEntry) startRun(std::min(number - 1, ListRows), pc::scan::Up);
+        startRun(std::min(number - 1, ListRows), pc::scan::Up);
         break;
       case pc::scan::PgDn:
-        if (hasEntry) startRun(std::min(CurrentCount() - number, ListRows), pc::scan::Down);
+        startRun(std::min(CurrentCount() - number, ListRows), pc::scan::Down);
         break;
       case pc::scan::Down:
         MoveDown(window);
