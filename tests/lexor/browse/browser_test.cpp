@@ -349,9 +349,13 @@ TEST_F(BrowserTest, WithoutWordsTheKeysStillMoveTheHighlight) {
 
 TEST_F(BrowserTest, EmptyWordsSectionCanBeBrowsedAndLeft) {
   LoadStore(Lines({"*", "hola"}), "", Lines({"*", "hello"}));
-  Script({Typed('w'), Pressed(scan::Down), Pressed(scan::End), Typed('h'), Pressed(scan::F2), Typed('\x1B')});
-  BrowseVocabulary();
+  Script({Typed('w'), Pressed(scan::Down), Pressed(scan::End), Typed('h'), Pressed(scan::F2)});
+  BrowseUntilKeysRunOut();
+  ExpectText(7, 35, "\xC0" + kSingle + "\xD9", "no list lines");
   ExpectTranslation("");
+  Script({Typed('w'), Typed('\x1B')});
+  BrowseVocabulary();
+  EXPECT_EQ(LastScan, scan::Esc);
   EXPECT_EQ(Walk(FirstEntry(), &VocabularyEntry::next), (Texts{"hola"}));
 }
 
