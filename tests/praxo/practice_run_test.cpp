@@ -133,14 +133,26 @@ TEST_F(PraxoRun, ScoreScreenAfterTheLastItem) {
   ExpectRow(20, kMenuPrompt, "a score of 14 returns to the menu");
 }
 
-TEST_F(PraxoRun, AScoreOfFifteenOrMoreStillEndsInTheMenu) {
+TEST_F(PraxoRun, AScoreOfFifteenOrMoreOffersTheSerenadeThenTheMenu) {
   const auto items = NumberedItems(20);
   Files().Write("UNIT7.DAT", UnitFileBytes(items));
   StartUnit("7");
   RunThrough(items, 20);
-  Line("");
+  Line("");   // the score prompt
+  Line("s");  // skip the music
   RunPraxo();
   EXPECT_EQ(praxo::Score, 20);
+  EXPECT_TRUE(Machine().Tones().empty());
+  ExpectRow(20, kMenuPrompt);
+
+  Restart();
+  StartUnit("7");
+  RunThrough(Rotated(items), 15);
+  Line("");
+  Line("");  // Enter plays the tune of unit 7
+  RunPraxo();
+  EXPECT_EQ(praxo::Score, 15);
+  EXPECT_EQ(Machine().Tones().size(), 135u) << "tune 1";
   ExpectRow(20, kMenuPrompt);
 }
 
