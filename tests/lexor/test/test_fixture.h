@@ -15,9 +15,6 @@ namespace knowledge_test {
 
 // Longer than the pause after an answer, so that the next key reaches the next question.
 inline constexpr unsigned kAfterAnswerMilliseconds = 2500;
-// The background the panels are wiped back to.
-inline constexpr std::uint8_t kBackgroundChar = 177;
-inline constexpr std::uint8_t kBackgroundAttr = 0x07;
 
 class KnowledgeTestScreen : public test_support::ScreenTest {
  protected:
@@ -41,13 +38,9 @@ class KnowledgeTestScreen : public test_support::ScreenTest {
   void Answer();
   pc::Microseconds ScriptTime() const { return cursor_; }
 
-  // Runs body on the machine with the display set up and a background saved
-  // to wipe panels back to. Returns how the run ended (kScriptEnded when the
-  // screen waits for a key after the script).
+  // Runs body on the machine with the display set up. Returns how the run
+  // ended (kScriptEnded when the screen waits for a key after the script).
   int RunOnScreen(const std::function<void()>& body);
-
-  // Whether the cells of a rectangle show the background.
-  bool ShowsBackground(int top, int left, int height, int width);
 
  private:
   std::deque<VocabularyEntry> entries_;
