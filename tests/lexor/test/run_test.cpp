@@ -6,6 +6,7 @@
 
 #include "lexor/screen/text.h"
 #include "lexor/shell/random_numbers.h"
+#include "lexor/test/answer_choices.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/score.h"
 #include "lexor/test/test_state.h"
@@ -419,6 +420,44 @@ TEST_F(TestRun, APoolOfMoreThan127Entries) {
   for (int place = 1; place < kLevelTwoChoices; ++place) shown.insert(ChoiceText(place));
   EXPECT_EQ(shown.size(), 5U);
   EXPECT_EQ(shown.count(""), 0U);
+}
+
+TEST_F(TestRun, AWholeTestAtLevelTwoOnTheShippedVocabulary) {
+  for (const char* name : {"Spanish.src", "Spanish.phr", "Spanish.eng"}) Files().CopyShipped(name);
+  MakeStore(0, 0);
+  TestLevel = 2;
+  constexpr int kShipped = 80;
+  for (int q = 1; q <= kShipped; ++q) Answer();
+  Type(" ");
+  Press(scan::Left);
+  Type("S");
+  EXPECT_EQ(RunOnScreen([&] {
+              LanguageName = "Spanish";
+              LoadVocabulary();
+              QuestionCount = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
+              SeedRandom(seed_);
+              RunTest();
+            }),
+            HeadlessMachine::kScriptEnded);
+  ASSERT_EQ(PoolSize, kShipped);
+  EXPECT_FALSE(CompletionBoxShown());
+
+  int right = 0;
+  for (int q = 1; q <= kShipped; ++q) {
+    const VocabularyEntry& entry = Numbered(q);
+    right += entry.correctChoice == 1 ? 1 : 0;
+    EXPECT_EQ(entry.chosenChoice, 1);
+    // Five different entries in the places other than "None of the above", the right one among them unless it is
+    // place 6.
+    const ChoiceEntries shown = AnswerChoices(entry);
+    const std::set<const VocabularyEntry*> different(shown.begin(), shown.begin() + kLevelTwoChoices - 1);
+    EXPECT_EQ(different.size(), 5U) << "question " << q;
+    EXPECT_EQ(different.count(nullptr), 0U) << "question " << q;
+    EXPECT_EQ(different.count(&entry), entry.correctChoice == kLevelTwoChoices ? 0U : 1U) << "question " << q;
+  }
+  EXPECT_EQ(ScoreText[kTitleLine].str(), CentrePad(Text("Your current score out of 80 questions is:"), ' ', 50).str());
+  EXPECT_EQ(ScoreText[kAnswersLine].str(), AnswersLine(right, kShipped - right));
+  FreeVocabulary();
 }
 
 }  // namespace
