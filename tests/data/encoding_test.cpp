@@ -25,11 +25,11 @@ bool IsAllowed(std::uint8_t byte) {
          kSpanishLetters.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
-// Where a byte stands, for failure messages: its 1-based line and value.
+// Where a byte stands, for failure messages: its 1-based line and its code.
 std::string Place(std::string_view bytes, std::size_t offset) {
   int line = 1;
   for (std::size_t i = 0; i < offset; ++i) line += bytes[i] == kLineFeed ? 1 : 0;
-  return "line " + std::to_string(line) + ", byte " + std::to_string(static_cast<std::uint8_t>(bytes[offset]));
+  return "line " + std::to_string(line) + ", code " + std::to_string(static_cast<std::uint8_t>(bytes[offset]));
 }
 
 // The first byte that breaks the rule, if any.

@@ -40,7 +40,7 @@ std::string FirstDifference(std::string_view shipped, std::string_view written) 
   std::size_t line = 0;
   while (line < expected.size() && line < actual.size() && expected[line] == actual[line]) ++line;
   const auto at = [line](const std::vector<std::string>& lines) {
-    return line < lines.size() ? Shown(lines[line]) : "(nothing)";
+    return line < lines.size() ? test_support::Utf8(lines[line]) : "(nothing)";
   };
   return "line " + std::to_string(line + 1) + ":\n  shipped    " + at(expected) + "\n  written as " + at(actual);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,7 +104,7 @@ const ItemRule kItemRules[] = {
     {"SpanishQuestionsAndExclamationsAreOpenedAndClosed",
      [](std::string_view, std::string_view spanish) {
        const bool paired = Paired(spanish, kInvertedQuestion, '?') && Paired(spanish, kInvertedExclamation, '!');
-       return paired ? std::string() : "the Spanish text needs \xA8...? and \xAD...!";
+       return paired ? std::string() : test_support::Utf8("the Spanish text needs \xA8...? and \xAD...!");
      }},
     {"CapitalsMatch",
      [](std::string_view english, std::string_view spanish) {
@@ -112,13 +113,16 @@ const ItemRule kItemRules[] = {
      }},
 };
 
+void PrintTo(const TextRule& rule, std::ostream* out) { *out << rule.name; }
+void PrintTo(const ItemRule& rule, std::ostream* out) { *out << rule.name; }
+
 class UnitTextRule : public ShippedDataTest, public ::testing::WithParamInterface<TextRule> {};
 
 TEST_P(UnitTextRule, HoldsForEveryText) {
   for (const UnitItem& item : AllUnitItems()) {
     for (const std::string& text : {item.english, item.spanish}) {
       const std::string problem = GetParam().problem(text);
-      EXPECT_EQ(problem, "") << Where(item) << ": " << Shown(text);
+      EXPECT_TRUE(problem.empty()) << Where(item) << ": " << problem << " in " << Shown(text);
     }
   }
 }
@@ -130,7 +134,8 @@ class UnitItemRule : public ShippedDataTest, public ::testing::WithParamInterfac
 
 TEST_P(UnitItemRule, HoldsForEveryItem) {
   for (const UnitItem& item : AllUnitItems()) {
-    EXPECT_EQ(GetParam().problem(item.english, item.spanish), "") << Where(item);
+    const std::string problem = GetParam().problem(item.english, item.spanish);
+    EXPECT_TRUE(problem.empty()) << Where(item) << ": " << problem;
   }
 }
 
@@ -160,6 +165,7 @@ struct Direction {
   bool reverse;
 };
 const Direction kDirections[] = {{"EnglishToSpanish", false}, {"SpanishToEnglish", true}};
+void PrintTo(const Direction& direction, std::ostream* out) { *out << direction.name; }
 
 class UnitAnswers : public ShippedDataTest, public ::testing::WithParamInterface<Direction> {};
 
@@ -176,8 +182,9 @@ TEST_P(UnitAnswers, MatchWhenTypedWithMarksOrFunctionKeys) {
         std::string entry = typing.type(item.answerText);
         const std::string typed = entry;
         praxo::ConvertMarks(entry);
-        EXPECT_EQ(Shown(entry), Shown(item.answerText))
-            << UnitFileName(unit) << " item " << number << " typed " << typing.how << " as " << Shown(typed);
+        EXPECT_TRUE(entry == item.answerText)
+            << UnitFileName(unit) << " item " << number << " typed " << typing.how << " as " << Shown(typed)
+            << " reads " << Shown(entry) << ", not " << Shown(item.answerText);
       }
     }
   }

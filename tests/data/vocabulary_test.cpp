@@ -2,6 +2,7 @@
 // with the default heap, and texts that fit the browser and the test.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,12 +142,15 @@ const EntryRule kEntryRules[] = {
      }},
 };
 
+void PrintTo(const EntryRule& rule, std::ostream* out) { *out << rule.name; }
+
 class VocabularyEntryRule : public ShippedVocabulary, public ::testing::WithParamInterface<EntryRule> {};
 
 TEST_P(VocabularyEntryRule, HoldsForEveryEntry) {
   ASSERT_TRUE(Load());
   for (const VocabularyEntry* entry : Entries()) {
-    EXPECT_EQ(GetParam().problem(*entry), "") << Where(*entry);
+    const std::string problem = GetParam().problem(*entry);
+    EXPECT_TRUE(problem.empty()) << Where(*entry) << ": " << problem;
   }
 }
 
