@@ -1,0 +1,53 @@
+// Which display is in use, where its memory lies, and the retrace wait.
+#include "lexor/screen/display.h"
+#include "pc/clock.h"
+#include "pc/ports.h"
+#include "pc/screen_memory.h"
+#include "pc/video.h"
+
+namespace {
+// The EGA information call leaves BH as it was preset unless an EGA or VGA answers.
+constexpr std::uint8_t kEgaInformationPreset = 0xFF;
+// The status port lies 6 above the CRT controller's base port.
+constexpr std::uint16_t kStatusPortOffset = 6;
+// Without a colour display there is no retrace to wait for: one frame's time.
+constexpr unsigned kFrameMilliseconds = 16;
+}  // namespace
+
+std::uint16_t ScreenSegment = pc::kColourSegment;
+bool ColourDisplay = true;
+bool SnowCheck = false;
+// A usable port even before SetRetracePort, so that a retrace wait never
+// polls a port that does not change.
+std::uint16_t RetracePort = pc::kColourCrtcBase + kStatusPortOffset;
+
+void DetectDisplay() {
+  if (pc::Bios().videoMode == pc::kMonochromeTextMode) {
+    ScreenSegment = pc::kMonochromeSegment;
+    ColourDisplay = false;
+    SnowCheck = false;
+  } else {
+    ScreenSegment = pc::kColourSegment;
+    ColourDisplay = true;
+    SnowCheck = true;
+  }
+  // An EGA or VGA shows no snow, whatever its mode.
+  if (EgaPresent()) SnowCheck = false;
+}
+
+bool EgaPresent() { return pc::EgaInformation(kEgaInformationPreset) != kEgaInformationPreset; }
+
+void SetRetracePort() { RetracePort = static_cast<std::uint16_t>(pc::Bios().crtcBase + kStatusPortOffset); }
+
+void WaitRetrace() {
+  if (!ColourDisplay) {
+    pc::Delay(kFrameMilliseconds);
+    return;
+  }
+  // Each status read sleeps until the port's bits change, so these loops
+  // take one read per change, not a busy spin.
+  while ((pc::InPort(RetracePort) & pc::kStatusVerticalRetrace) != 0) {
+  }
+  while ((pc::InPort(RetracePort) & pc::kStatusVerticalRetrace) == 0) {
+  }
+}

@@ -1,0 +1,30 @@
+# Sourced by the run and test scripts: makes sure the Debian packages the
+# build needs are installed. As root it installs them with apt-get; as any
+# other user it names the missing ones and stops.
+LEXOR_PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libsdl2-dev libvterm-dev libgtest-dev libgmock-dev"
+
+lexor_missing_packages() {
+  local missing="" package
+  for package in $LEXOR_PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing="$missing $package"
+    fi
+  done
+  echo "$missing"
+}
+
+lexor_install_packages() {
+  local missing
+  missing=$(lexor_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These Debian packages are needed:$missing" >&2
+    echo "Install them (sudo apt-get install$missing) and run this again." >&2
+    exit 1
+  fi
+  echo "Installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq $missing >/dev/null
+}

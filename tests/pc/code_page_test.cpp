@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "pc/code_page.h"
+
+namespace {
+
+struct GlyphCase {
+  std::uint8_t code;
+  char32_t glyph;
+};
+
+TEST(CodePage, GlyphsOfTheWholeTable) {
+  const GlyphCase cases[] = {
+      {0x00, U' '},    {0x01, U'\u263A'}, {0x0D, U'\u266A'}, {0x1F, U'\u25BC'}, {0x41, U'A'},
+      {0x7F, U'\u2302'}, {0x81, U'\u00FC'}, {0xA0, U'\u00E1'}, {0xA4, U'\u00F1'}, {0xA8, U'\u00BF'},
+      {0xAD, U'\u00A1'}, {0xB1, U'\u2592'}, {0xC4, U'\u2500'}, {0xCD, U'\u2550'}, {0xDB, U'\u2588'},
+      {0xFA, U'\u00B7'}, {0xFF, U'\u00A0'},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pc::GlyphOf(c.code), c.glyph) << "code " << int(c.code);
+}
+
+TEST(CodePage, EveryUpperHalfCodeComesBackFromItsCharacter) {
+  for (int code = 0x80; code <= 0xFF; ++code) {
+    const auto back = pc::Cp437FromUnicode(pc::UnicodeOfText(static_cast<std::uint8_t>(code)));
+    ASSERT_TRUE(back.has_value()) << code;
+    EXPECT_EQ(*back, code);
+  }
+  EXPECT_EQ(pc::Cp437FromUnicode(U'\r'), 13);
+  EXPECT_FALSE(pc::Cp437FromUnicode(U'\u20AC').has_value());  // no euro sign in CP437
+}
+
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  std::string cp437;
+  bool utf8;
+};
+
+TEST(CodePage, TextFilesAreUtf8OnlyWhenValidAndNonAscii) {
+  const DecodeCase cases[] = {
+      {"plain ASCII stays", "hola\r\n", "hola\r\n", false},
+      {"CP437 bytes stay", "d\xA1" "as", "d\xA1" "as", false},
+      {"UTF-8 accents decode", "d\xC3\xAD" "as \xC2\xBF" "Qu\xC3\xA9?", "d\xA1" "as \xA8Qu\x82?", true},
+      {"byte-order mark is dropped", "\xEF\xBB\xBFhola", "hola", true},
+      {"broken UTF-8 is CP437", "\xC3(", "\xC3(", false},
+      {"missing character becomes ?", "\xE2\x82\xAC" "5", "?5", true},
+  };
+  for (const auto& c : cases) {
+    const pc::DecodedText decoded = pc::DecodeTextFile(c.bytes);
+    EXPECT_EQ(decoded.cp437, c.cp437) << c.name;
+    EXPECT_EQ(decoded.wasUtf8, c.utf8) << c.name;
+  }
+  EXPECT_EQ(pc::Cp437ToUtf8("\xA4\xA0"), "\xC3\xB1\xC3\xA1");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pc/clock.h"
+#include "pc/keyboard.h"
+#include "pc/ports.h"
+#include "pc/screen_memory.h"
+#include "pc/speaker.h"
+#include "pc/video.h"
+#include "tests/support/screen_test.h"
+
+namespace {
+
+using test_support::ScreenTest;
+
+class Devices : public ScreenTest {};
+
+// The retrace wait a program makes: polls the status port.
+void WaitForRetrace(std::uint16_t port) {
+  // Each status read sleeps until the bits change, so these loops sleep.
+  while (pc::InPort(port) & pc::kStatusVerticalRetrace) {
+  }
+  while (!(pc::InPort(port) & pc::kStatusVerticalRetrace)) {
+  }
+}
+
+TEST_F(Devices, SixtyRetraceWaitsTakeOneSecond) {
+  pc::Delay(5);  // start somewhere inside a frame
+  const pc::Microseconds start = pc::Now();
+  for (int i = 0; i < 60; ++i) WaitForRetrace(0x3DA);
+  const pc::Microseconds elapsed = pc::Now() - start;
+  EXPECT_NEAR(static_cast<double>(elapsed), 1e6 - 5000, 2.0);
+  const double frames = static_cast<double>(pc::Now()) * 60 / 1e6;
+  EXPECT_NEAR(frames, std::round(frames), 0.001) << "a retrace begins on a 1/60 s boundary";
+}
+
+TEST_F(Devices, StatusPortShowsHorizontalBlanksDuringTheFrame) {
+  pc::Delay(3);  // inside the visible part of a frame
+  int changes = 0;
+  std::uint8_t last = pc::InPort(0x3DA);
+  const pc::Microseconds start = pc::Now();
+  while (pc::Now() - start < 1000) {
+    const std::uint8_t now = pc::InPort(0x3DA);
+    if ((now ^ last) & pc::kStatusDisplayDisabled) ++changes;
+    last = now;
+  }
+  // 15.7 kHz lines: about 31 lines in a millisecond, two changes each.
+  EXPECT_NEAR(changes, 63, 3);
+}
+
+TEST_F(Devices, MonochromeAdapterHasItsOwnPorts) {
+  pc::MachineSettings settings = DefaultSettings();
+  settings.adapter = pc::Adapter::Monochrome;
+  UseMachine(settings);
+  EXPECT_EQ(pc::Bios().videoMode, 7);
+  EXPECT_EQ(pc::Bios().crtcBase, 0x3B4);
+  EXPECT_EQ(pc::EgaInformation(0xFF), 0xFF);
+  EXPECT_EQ(pc::InPort(0x3DA), 0xFF);  // no colour adapter answers
+  WaitForRetrace(0x3BA);
+}
+
+TEST_F(Devices, EgaAnswersOnlyOnVga) {
+  EXPECT_NE(pc::EgaInformation(0xFF), 0xFF);
+  pc::MachineSettings settings = DefaultSettings();
+  settings.adapter = pc::Adapter::Colour;
+  UseMachine(settings);
+  EXPECT_EQ(pc::EgaInformation(0xFF), 0xFF);
+  EXPECT_EQ(pc::Bios().videoMode, 3);
+}
+
+struct CursorCase {
+  std::uint8_t start, end;
+  pc::CursorLook look;
+};
+
+TEST_F(Devices, CrtControllerRegistersGiveTheCursorsLook) {
+  const CursorCase cases[] = {
+      {11, 12, pc::CursorLook::Normal}, {6, 7, pc::CursorLook::Normal},  {0, 14, pc::CursorLook::Block},
+      {255, 255, pc::CursorLook::Hidden}, {0x20, 0, pc::CursorLook::Hidden}, {0, 7, pc::CursorLook::Normal},
+  };
+  for (const auto& c : cases) {
+    pc::OutPort(0x3D4, pc::kCrtcCursorStart);
+    pc::OutPort(0x3D5, c.start);
+    pc::OutPort(0x3D4, pc::kCrtcCursorEnd);
+    pc::OutPort(0x3D5, c.end);
+    pc::Delay(1);  // shows the screen
+    EXPECT_EQ(Machine().Cursor(), c.look) << int(c.start) << "," << int(c.end);
+  }
+  pc::SetCursorPosition(11, 59);
+  pc::Delay(1);
+  EXPECT_EQ(Machine().CursorRow(), 12);
+  EXPECT_EQ(Machine().CursorColumn(), 60);
+}
+
+TEST_F(Devices, WindowClearAndTeletype) {
+  pc::ClearWindow(1, 2, 2, 4, 0x1F);
+  ExpectAttr(2, 3, 0x1F, 3);
+  ExpectAttr(3, 3, 0x1F, 3);
+  ExpectAttr(2, 6, 0x07);
+  pc::SetCursorPosition(24, 78);
+  pc::TeletypeOutput('A');
+  pc::TeletypeOutput('B');  // wraps past the last cell and scrolls
+  ExpectText(24, 79, "A");
+  ExpectText(24, 80, "B");
+  EXPECT_EQ(pc::ReadCursor().row, 24);
+  EXPECT_EQ(pc::ReadCursor().column, 0);
+}
+
+TEST_F(Devices, KeysComeInOrderWithShiftForCapitals) {
+  Machine().Type("aB\r");
+  Machine().Press(pc::scan::F2);
+  auto key = pc::ReadKey();
+  EXPECT_EQ(key.ch, 'a');
+  EXPECT_EQ(key.scan, 30);
+  EXPECT_EQ(pc::ShiftState(), 0);
+  key = pc::ReadKey();
+  EXPECT_EQ(key.ch, 'B');
+  EXPECT_EQ(key.scan, 48);
+  EXPECT_NE(pc::ShiftState() & (pc::kShiftLeft | pc::kShiftRight), 0);
+  key = pc::ReadKey();
+  EXPECT_EQ(key.scan, pc::scan::Enter);
+  EXPECT_TRUE(pc::KeyWaiting());
+  EXPECT_EQ(pc::ReadKey().scan, pc::scan::F2);
+  EXPECT_FALSE(pc::KeyWaiting());
+}
+
+TEST_F(Devices, ReadKeyWaitsForAKeyThatComesLater) {
+  Machine().TypeAt(2'000'000, "x");
+  EXPECT_FALSE(pc::KeyWaiting());
+  EXPECT_EQ(pc::ReadKey().ch, 'x');
+  EXPECT_EQ(pc::Now(), 2'000'000);
+}
+
+TEST_F(Devices, TypeAheadHoldsFifteenKeys) {
+  Machine().Type("abcdefghijklmnopqrst");
+  pc::Delay(1);
+  int taken = 0;
+  while (pc::KeyWaiting()) {
+    pc::ReadKey();
+    ++taken;
+  }
+  EXPECT_EQ(taken, 15);
+}
+
+TEST_F(Devices, SpeakerRecordsTonesAndDelaysKeepTime) {
+  pc::Sound(880);
+  pc::Delay(60);
+  pc::Sound(440);
+  pc::Delay(60);
+  pc::NoSound();
+  pc::Delay(1000);
+  const auto tones = Machine().Tones();
+  ASSERT_EQ(tones.size(), 2u);
+  EXPECT_EQ(tones[0].hz, 880u);
+  EXPECT_EQ(tones[0].duration, 60'000);
+  EXPECT_EQ(tones[1].start, 60'000);
+  EXPECT_EQ(pc::Now(), 1'120'000);
+  EXPECT_EQ(pc::TimerDivisor(440), 2711);
+  EXPECT_EQ(pc::TimerDivisor(32767), 36);
+}
+
+TEST_F(Devices, TimeOfDayFollowsTheClock) {
+  Machine().SetStartTimeOfDay(3600.0 * 13 + 61.5);
+  pc::Delay(500);
+  const pc::TimeOfDay time = pc::CurrentTime();
+  EXPECT_EQ(time.hour, 13);
+  EXPECT_EQ(time.minute, 1);
+  EXPECT_EQ(time.second, 2);
+  EXPECT_EQ(pc::TimerTicks(), static_cast<std::uint32_t>((3600.0 * 13 + 62) * pc::kTicksPerSecond));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "pc/dos.h"
+#include "pc/heap.h"
+#include "pc/keyboard.h"
+#include "tests/support/screen_test.h"
+
+namespace {
+
+using test_support::ScreenTest;
+namespace dos = pc::dos;
+
+class Dos : public ScreenTest {};
+
+TEST_F(Dos, FilesOpenReadAndReportDosErrors) {
+  Files().Write("UNIT1.DAT", "hello");
+  std::string contents;
+  EXPECT_EQ(dos::ReadWholeFile("UNIT1.DAT", contents), 0);
+  EXPECT_EQ(contents, "hello");
+  EXPECT_EQ(dos::ReadWholeFile("unit1.dat", contents), 0) << "names have no case";
+  EXPECT_EQ(contents, "hello");
+  EXPECT_EQ(dos::ReadWholeFile("UNIT2.DAT", contents), dos::error::FileNotFound);
+
+  dos::Handle handle = 0;
+  ASSERT_EQ(dos::Open("UNIT1.DAT", dos::OpenMode::Read, handle), 0);
+  EXPECT_EQ(dos::Seek(handle, 2), 0);
+  char buffer[8] = {};
+  EXPECT_EQ(dos::ReadExactly(handle, buffer, 3), 0);
+  EXPECT_EQ(std::string(buffer, 3), "llo");
+  EXPECT_EQ(dos::ReadExactly(handle, buffer, 1), dos::error::ReadPastEnd);
+  EXPECT_EQ(dos::Close(handle), 0);
+  EXPECT_EQ(dos::Close(handle), dos::error::InvalidHandle);
+}
+
+TEST_F(Dos, OnlyPlainNamesInTheCurrentDirectory) {
+  const char* names[] = {"", ".", "..", "a/b", "..\\x", "../x", "1/../../x"};
+  for (const char* name : names) {
+    std::string contents;
+    EXPECT_EQ(dos::ReadWholeFile(name, contents), dos::error::PathNotFound) << name;
+    EXPECT_EQ(dos::ReplaceWholeFile(name, "x"), dos::error::PathNotFound) << name;
+  }
+  std::string unused;
+  EXPECT_EQ(dos::ReadWholeFile(std::string_view("a\0b", 3), unused), dos::error::PathNotFound);
+  EXPECT_FALSE(dos::IsPlainFileName("x/y"));
+  EXPECT_TRUE(dos::IsPlainFileName("set2.5.lst"));
+}
+
+TEST_F(Dos, ReplaceWholeFileLeavesNoPartialFile) {
+  Files().Write("unit5.dat", "old");
+  EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", "new contents"), 0);
+  EXPECT_EQ(Files().Read("unit5.dat"), "new contents");
+  EXPECT_FALSE(Files().Exists("UNIT5.DAT")) << "the file keeps its spelling";
+  EXPECT_FALSE(Files().Exists("unit5.dat.$$$"));
+
+  // A folder that cannot be written: the old file stays whole.
+  ::chmod(Files().Path().c_str(), 0555);
+  const bool root = ::geteuid() == 0;
+  if (!root) {
+    EXPECT_NE(dos::ReplaceWholeFile("unit5.dat", "lost"), 0);
+  }
+  ::chmod(Files().Path().c_str(), 0755);
+  EXPECT_EQ(Files().Read("unit5.dat"), "new contents");
+}
+
+TEST_F(Dos, ProgramEndsRunHooksLastFirst) {
+  std::string order;
+  const auto result = Machine().Run([&](const std::vector<std::string>& args) -> int {
+    EXPECT_EQ(args, std::vector<std::string>{"NT"});
+    dos::AddExitHook([&] { order += "1"; });
+    dos::AddExitHook([&] { order += "2"; });
+    dos::Terminate(7);
+  }, {"NT"});
+  EXPECT_EQ(result.exitCode, 7);
+  EXPECT_EQ(order, "21");
+}
+
+TEST_F(Dos, RunErrorStopsWithItsNumberAndLine) {
+  const auto result = Machine().Run([](const std::vector<std::string>&) -> int { dos::RunError(2); });
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_TRUE(result.message.starts_with("Runtime error 2 at ")) << result.message;
+  EXPECT_TRUE(result.message.ends_with(".\r\n")) << result.message;
+  EXPECT_EQ(result.message.size(), std::string("Runtime error 2 at 0000:0000.\r\n").size());
+}
+
+TEST_F(Dos, ConsoleOutputIsKeptForTheTerminal) {
+  const auto result = Machine().Run([](const std::vector<std::string>&) {
+    dos::WriteConsole("OUT OF MEMORY!!\r\n");
+    return 0;
+  });
+  EXPECT_EQ(result.message, "OUT OF MEMORY!!\r\n");
+  ExpectText(1, 1, "OUT OF MEMORY!!");
+}
+
+TEST_F(Dos, StartProgramOnlyWhenItExists) {
+  EXPECT_EQ(dos::StartProgram("infopgs"), dos::error::FileNotFound);
+  EXPECT_EQ(dos::StartProgram("../bin/sh"), dos::error::PathNotFound);
+  Machine().SetProgramsAvailable({"infopgs"});
+  const auto result = Machine().Run([](const std::vector<std::string>&) {
+    dos::StartProgram("infopgs");
+    return 3;
+  });
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.startProgram, "infopgs");
+}
+
+TEST_F(Dos, ScriptThatRunsOutEndsTheProgram) {
+  const auto result = Machine().Run([](const std::vector<std::string>&) {
+    pc::ReadKey();
+    return 0;
+  });
+  EXPECT_EQ(result.exitCode, pc::headless::HeadlessMachine::kScriptEnded);
+}
+
+TEST_F(Dos, HeapOfASetSize) {
+  pc::MachineSettings settings = DefaultSettings();
+  settings.heapBytes = 1000;
+  UseMachine(settings);
+  EXPECT_EQ(pc::MaxAvail(), 1000u);
+  EXPECT_TRUE(pc::TakeHeap(600));
+  EXPECT_FALSE(pc::TakeHeap(600));
+  pc::ReturnHeap(600);
+  EXPECT_EQ(pc::MaxAvail(), 1000u);
+}
+
+TEST(CommonOptions, TakenOutOfTheArguments) {
+  const char* argv[] = {"lexor", "--mute", "NT", "--mono", "--heap=2048", "x"};
+  const auto options = pc::ParseCommonOptions(6, argv);
+  EXPECT_TRUE(options.mute);
+  EXPECT_TRUE(options.mono);
+  EXPECT_EQ(options.heapBytes, 2048u);
+  EXPECT_EQ(options.programArgs, (std::vector<std::string>{"NT", "x"}));
+  const char* bad[] = {"lexor", "--heap=lots"};
+  EXPECT_FALSE(pc::ParseCommonOptions(2, bad).error.empty());
+}
+
+}  // namespace
