@@ -46,9 +46,11 @@ namespace detail {
 
 void CollectKeys() {
   MachineState& state = State();
-  while (auto key = state.frontEnd->TakeKey()) {
-    // A full type-ahead buffer drops the key, as the BIOS does.
-    if (state.typeAhead.size() >= kTypeAheadKeys) continue;
+  // Keys beyond a full type-ahead buffer wait in the front end, so a burst
+  // of typing (or a test script) loses nothing.
+  while (state.typeAhead.size() < kTypeAheadKeys) {
+    const auto key = state.frontEnd->TakeKey();
+    if (!key) break;
     state.typeAhead.push_back({key->ch, key->scan});
     state.typeAheadShift.push_back(key->shift);
   }

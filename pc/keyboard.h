@@ -4,7 +4,7 @@
 // A key is a character code and a PC scan code (US layout). Keys without a
 // character give 0 (224 for the grey keys of an enhanced keyboard); typed
 // accented letters arrive as their CP437 codes. The BIOS keeps up to 15 keys
-// typed ahead; further keys are dropped.
+// typed ahead; further keys wait in the front end until there is room.
 #include <cstdint>
 
 namespace pc {

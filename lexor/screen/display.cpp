@@ -1,6 +1,8 @@
 // Writing texts, filling and framing rectangles, and shadows.
 #include "lexor/screen/display.h"
 
+#include <algorithm>
+
 #include "lexor/screen/screen_access.h"
 #include "pc/video.h"
 
@@ -15,6 +17,8 @@ constexpr int kLastColumn = 80;
 constexpr int kLastRow = 25;
 constexpr int kRightShadowWidth = 2;
 constexpr int kBottomShadowIndent = 2;
+// A frame takes one cell on each side of its interior.
+constexpr int kFrameCells = 2;
 
 bool UsableSize(int height, int width) {
   return height > 0 && height <= kLargestSize && width > 0 && width <= kLargestSize;
@@ -84,7 +88,7 @@ void DrawFrame(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uin
   for (int r = bottom - 1; r >= row + 1; --r) WriteCellAt(r, col, frameSet[Left], frameAttr);
 
   // The interior is cleared by the video service's window clear.
-  if (fillAttr != KeepAttr && width >= 3 && height >= 3) {
+  if (fillAttr != KeepAttr && width - kFrameCells >= 1 && height - kFrameCells >= 1) {
     pc::ClearWindow(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col),
                     static_cast<std::uint8_t>(bottom - 2), static_cast<std::uint8_t>(right - 2), fillAttr);
   }
@@ -92,6 +96,14 @@ void DrawFrame(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uin
 
 void DrawShadow(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uint8_t width) {
   if (!ColourDisplay) return;
-  if (col + width - 1 < kLastColumn) FillAttrAt(row + 1, col + width, height, kRightShadowWidth, kShadowAttr);
-  if (row + height - 1 < kLastRow) FillAttrAt(row + height, col + kBottomShadowIndent, 1, width, kShadowAttr);
+  // Both strips stop at column 80 rather than running on into the next row.
+  const auto widthToEdge = [](int fromCol, int wanted) { return std::min(wanted, kLastColumn - fromCol + 1); };
+  const int right = col + width;
+  if (right - 1 < kLastColumn) {
+    FillAttrAt(row + 1, right, height, widthToEdge(right, kRightShadowWidth), kShadowAttr);
+  }
+  if (row + height - 1 < kLastRow) {
+    const int left = col + kBottomShadowIndent;
+    FillAttrAt(row + height, left, 1, widthToEdge(left, width), kShadowAttr);
+  }
 }

@@ -12,6 +12,19 @@ constexpr std::uint8_t kEgaInformationPreset = 0xFF;
 constexpr std::uint16_t kStatusPortOffset = 6;
 // Without a colour display there is no retrace to wait for: one frame's time.
 constexpr unsigned kFrameMilliseconds = 16;
+// A frame shows about two status changes per line; a retrace wait needs at
+// most a frame and a vertical blank of them. A port that goes on changing
+// longer than this has no adapter behind it.
+constexpr int kMostStatusReads = 4 * pc::kLinesPerFrame;
+
+// Reads the status port until its retrace bit is `set`; false when it never
+// got there.
+bool ReadRetraceBitUntil(bool set, int& readsLeft) {
+  while (readsLeft-- > 0) {
+    if (((pc::InPort(RetracePort) & pc::kStatusVerticalRetrace) != 0) == set) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::uint16_t ScreenSegment = pc::kColourSegment;
@@ -44,10 +57,10 @@ void WaitRetrace() {
     pc::Delay(kFrameMilliseconds);
     return;
   }
-  // Each status read sleeps until the port's bits change, so these loops
-  // take one read per change, not a busy spin.
-  while ((pc::InPort(RetracePort) & pc::kStatusVerticalRetrace) != 0) {
-  }
-  while ((pc::InPort(RetracePort) & pc::kStatusVerticalRetrace) == 0) {
-  }
+  // Each status read sleeps until the port's bits change, so the polling
+  // takes one read per change and never spins: out of the retrace in
+  // progress, then to the start of the next one.
+  int readsLeft = kMostStatusReads;
+  if (ReadRetraceBitUntil(false, readsLeft) && ReadRetraceBitUntil(true, readsLeft)) return;
+  pc::Delay(kFrameMilliseconds);
 }

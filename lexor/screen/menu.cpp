@@ -14,6 +14,8 @@ constexpr int kScreenColumns = 80;
 constexpr int kBorderRows = 4;
 constexpr int kBorderColumns = 4;
 constexpr int kItemIndent = 2;
+// The title starts one column left of its title column.
+constexpr int kLeftmostTitleColumn = 2;
 constexpr TextAttr kBackgroundMask = 0xF0;
 constexpr TextAttr kBrightTitle = 0x0F;
 constexpr TextAttr kCyanTitle = 0x03;
@@ -68,9 +70,10 @@ void MenuOpen(MenuRecord& menu) {
     menu.topRow = static_cast<std::uint8_t>((kScreenRows - height) / 2);
     menu.leftColumn = static_cast<std::uint8_t>((kScreenColumns - width) / 2);
   }
-  // Left of the box's border when the title is wider than the box.
+  // Left of the box's border when the title is wider than the box, but
+  // never left of column 1.
   const int titleColumn = menu.leftColumn + (width - static_cast<int>(menu.title.size())) / 2;
-  menu.titleColumn = static_cast<std::uint8_t>(std::max(titleColumn, 0));
+  menu.titleColumn = static_cast<std::uint8_t>(std::max(titleColumn, kLeftmostTitleColumn));
 
   const auto boxHeight = static_cast<std::uint8_t>(height);
   const auto boxWidth = static_cast<std::uint8_t>(width);

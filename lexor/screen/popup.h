@@ -57,8 +57,8 @@ using MessageText = std::array<MessageLine, kMessageLines>;
 inline constexpr std::size_t kMenuItems = 10;
 using MenuText = ShortString<80>;
 struct MenuRecord {
-  MenuText title;                                // in the top border; empty for none
-  std::array<MenuText, kMenuItems> items;        // items 1-10; the list ends at the first empty one
+  MenuText title{};                              // in the top border; empty for none
+  std::array<MenuText, kMenuItems> items{};      // items 1-10; the list ends at the first empty one
   std::array<std::uint8_t, kMenuItems> hotkeys{};  // first non-blank of each item, upper case (MenuOpen)
   std::uint8_t currentItem = 1;                  // the highlighted item, 1-based
   std::uint8_t previousItem = 1;                 // the item drawn highlighted before the last move

@@ -7,6 +7,7 @@
 namespace {
 bool IsDigit(std::uint8_t ch) { return ch >= '0' && ch <= '9'; }
 constexpr std::uint8_t kCaseDistance = 'a' - 'A';
+constexpr long kDecimalBase = 10;
 }  // namespace
 
 Text IntToText(std::uint16_t n) { return Text(std::to_string(n)); }
@@ -23,7 +24,7 @@ std::int16_t TextToInt(const Text& text) {
   long value = 0;
   for (; i < text.size(); ++i) {
     if (!IsDigit(text[i])) return 0;
-    value = value * 10 + (text[i] - '0');
+    value = value * kDecimalBase + (text[i] - '0');
     // Too large for 16 bits is not a number.
     if (value > std::numeric_limits<std::int16_t>::max() + 1L) return 0;
   }

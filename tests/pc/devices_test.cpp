@@ -132,15 +132,11 @@ TEST_F(Devices, ReadKeyWaitsForAKeyThatComesLater) {
   EXPECT_EQ(pc::Now(), 2'000'000);
 }
 
-TEST_F(Devices, TypeAheadHoldsFifteenKeys) {
+TEST_F(Devices, KeysBeyondTheTypeAheadAreNotLost) {
   Machine().Type("abcdefghijklmnopqrst");
-  pc::Delay(1);
-  int taken = 0;
-  while (pc::KeyWaiting()) {
-    pc::ReadKey();
-    ++taken;
-  }
-  EXPECT_EQ(taken, 15);
+  std::string taken;
+  while (pc::KeyWaiting()) taken += static_cast<char>(pc::ReadKey().ch);
+  EXPECT_EQ(taken, "abcdefghijklmnopqrst");
 }
 
 TEST_F(Devices, SpeakerRecordsTonesAndDelaysKeepTime) {
