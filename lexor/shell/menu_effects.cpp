@@ -14,14 +14,16 @@ constexpr std::uint8_t kSlideColumn = 2;
 constexpr std::uint8_t kBoxSideColumns = 4;
 // Box rows besides the items (frame, blank, blank, frame), plus the shadow row.
 constexpr std::uint8_t kBoxRowsWithShadow = 5;
-// Right of the box moving left: its old right border, its old two-column
-// shadow and one more column.
-constexpr std::uint8_t kColumnsLeftBehind = 4;
-// Left of the box moving right: the column it leaves and the one after it.
-constexpr std::uint8_t kColumnsLeftAhead = 2;
-// The bottom shadow strip starts two columns right of the box, so after
-// the last step it has left one darkened cell one column further on.
-constexpr std::uint8_t kColumnsLeftAtRest = 3;
+// Repainted right of the box at each step to the left: its old right
+// border, its old two-column shadow and one column more.
+constexpr std::uint8_t kRepaintRightOfBox = 4;
+// Repainted at each step to the right: the column the box leaves and the
+// one after it.
+constexpr std::uint8_t kRepaintLeftOfBox = 2;
+// The shadow below the box starts two columns right of it and so trails one
+// step behind those two columns; the repaint at rest takes one column more,
+// or the last step's shadow would leave a dark cell under the menu.
+constexpr std::uint8_t kRepaintAtRest = 3;
 constexpr std::uint8_t kJointChar = 198;      // double-to-single joint in the border
 constexpr std::uint8_t kLineChar = 205;       // double horizontal line
 constexpr std::uint8_t kArrowChar = 16;       // right-pointing triangle
@@ -49,7 +51,7 @@ void SlideMenuAway() {
   for (int n = home - 1; n >= kSlideColumn; --n) {
     WaitRetrace();
     RestoreFromImage(LessonMainMenu.topRow, static_cast<std::uint8_t>(n + BoxWidth()), RowsWithShadow(),
-                     kColumnsLeftBehind, BackgroundImage);
+                     kRepaintRightOfBox, BackgroundImage);
     LessonMainMenu.leftColumn = static_cast<std::uint8_t>(n);
     MenuOpen(LessonMainMenu);
   }
@@ -76,12 +78,12 @@ void SlideMenuBack() {
   LessonMainMenu.frameStyle = kSingleFrame;
   for (int n = kSlideColumn; n <= home - 1; ++n) {
     WaitRetrace();
-    RestoreFromImage(LessonMainMenu.topRow, static_cast<std::uint8_t>(n - 1), RowsWithShadow(), kColumnsLeftAhead,
+    RestoreFromImage(LessonMainMenu.topRow, static_cast<std::uint8_t>(n - 1), RowsWithShadow(), kRepaintLeftOfBox,
                      BackgroundImage);
     LessonMainMenu.leftColumn = static_cast<std::uint8_t>(n);
     MenuOpen(LessonMainMenu);
   }
   LessonMainMenu.leftColumn = home;
-  RestoreFromImage(LessonMainMenu.topRow, static_cast<std::uint8_t>(home - 1), RowsWithShadow(), kColumnsLeftAtRest,
+  RestoreFromImage(LessonMainMenu.topRow, static_cast<std::uint8_t>(home - 1), RowsWithShadow(), kRepaintAtRest,
                    BackgroundImage);
 }

@@ -135,6 +135,9 @@ TEST_F(EffectsTest, SlideBackRestoresTheMenuScreenExactly) {
 struct CurtainCase {
   std::uint8_t top, left, rowSpan, width;
 };
+void PrintTo(const CurtainCase& c, std::ostream* out) {
+  *out << "(" << int{c.top} << ", " << int{c.left} << ", " << int{c.rowSpan} << ", " << int{c.width} << ")";
+}
 
 class CurtainTest : public LexorTest, public ::testing::WithParamInterface<CurtainCase> {};
 

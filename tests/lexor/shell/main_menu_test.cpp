@@ -136,6 +136,7 @@ TEST_F(LexorTest, ExitChosenFromTheMenuEndsOnYes) {
 struct NoCase {
   std::uint8_t scan, ch;
 };
+void PrintTo(const NoCase& c, std::ostream* out) { *out << "scan " << int{c.scan} << ", character " << int{c.ch}; }
 
 class ExitRefusedTest : public LexorTest, public ::testing::WithParamInterface<NoCase> {};
 

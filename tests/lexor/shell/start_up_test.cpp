@@ -26,6 +26,10 @@ struct ArgumentCase {
   std::vector<std::string> args;
   bool showsTitle;
 };
+void PrintTo(const ArgumentCase& c, std::ostream* out) {
+  *out << "args";
+  for (const std::string& arg : c.args) *out << " \"" << arg << "\"";
+}
 
 class TitleSkipTest : public LexorTest, public ::testing::WithParamInterface<ArgumentCase> {};
 
@@ -132,6 +136,7 @@ TEST_F(LexorTest, MonochromeDisplayShowsTheTitleBoxWithoutTheFile) {
 struct VocabularySize {
   int words, phrases, listRows, questionCount;
 };
+void PrintTo(const VocabularySize& c, std::ostream* out) { *out << c.words << " words, " << c.phrases << " phrases"; }
 
 class StartValuesTest : public LexorTest, public ::testing::WithParamInterface<VocabularySize> {};
 
@@ -152,6 +157,7 @@ struct ModeCase {
   std::uint8_t mode;
   std::uint8_t after;
 };
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << "mode " << int{c.mode}; }
 
 class VideoModeTest : public test_support::ScreenTest, public ::testing::WithParamInterface<ModeCase> {};
 
