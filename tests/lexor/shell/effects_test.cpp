@@ -166,8 +166,8 @@ TEST_P(CurtainTest, RepaintsOnlyItsRectangleFromTheBackground) {
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= 80; ++col) {
       const bool inside = row >= c.top && row <= c.top + c.rowSpan && col >= c.left && col < c.left + c.width;
-      const std::uint8_t ch = inside ? static_cast<std::uint8_t>('A' + (row + col) % 26) : 'X';
-      const std::uint8_t attr = inside ? static_cast<std::uint8_t>(row + col) : 0x4F;
+      const int ch = inside ? 'A' + (row + col) % 26 : 'X';
+      const int attr = inside ? row + col : 0x4F;
       ASSERT_EQ(Machine().Char(row, col), ch) << row << "," << col << (inside ? " inside" : " outside");
       ASSERT_EQ(Machine().Attr(row, col), attr) << row << "," << col;
     }
