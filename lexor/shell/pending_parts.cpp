@@ -1,15 +1,17 @@
 // Stand-ins for the parts of LEXOR that are built apart from the shell: the
 // vocabulary store, the browser and the test. Each is replaced by the real
-// part as it lands; until then the learn and test entries slide the menu,
-// draw the connector and close again.
+// part as it lands.
 #include <string>
 #include <string_view>
 
 #include "lexor/browse/browse.h"
+#include "lexor/screen/text.h"
+#include "lexor/shell/curtain.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/run.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/dos.h"
+#include "pc/keyboard.h"
 
 Text LanguageName;
 PerSection<int> SectionCount;
@@ -36,10 +38,35 @@ void LoadVocabulary() {
   }
 }
 
+// The learn and test panels, until they are built: each waits for Esc,
+// which leaves every screen, and closes as the real panel does.
+namespace {
+// The panels: rows 4 to 22 (test configuration: 20), columns 33 to 79 (77),
+// with their shadows.
+constexpr std::uint8_t kPanelTop = 4;
+constexpr std::uint8_t kPanelLeft = 33;
+constexpr std::uint8_t kBrowserRowSpan = 19;
+constexpr std::uint8_t kBrowserWidth = 47;
+constexpr std::uint8_t kConfigureRowSpan = 17;
+constexpr std::uint8_t kConfigureWidth = 45;
+
+void WaitForEsc() {
+  do {
+    ReadKeyPress(LastChar, LastScan);
+  } while (LastScan != pc::scan::Esc);
+}
+}  // namespace
+
 int ListRows = 0;
-void BrowseVocabulary() {}
+void BrowseVocabulary() {
+  WaitForEsc();
+  CloseCurtain(kPanelTop, kPanelLeft, kBrowserRowSpan, kBrowserWidth);
+}
 
 int TestLevel = 0;
 int QuestionCount = 0;
-void ConfigureTest() {}
+void ConfigureTest() {
+  WaitForEsc();
+  CloseCurtain(kPanelTop, kPanelLeft, kConfigureRowSpan, kConfigureWidth);
+}
 void RunTest() {}

@@ -164,9 +164,9 @@ TEST_F(LexorTest, ExitQuestionIgnoresOtherKeys) {
 
 class PanelEntryTest : public LexorTest, public ::testing::WithParamInterface<int> {};
 
-// Until their panels open, the learn and test entries slide the menu away,
-// draw the connector and bring the menu back to where it was.
-TEST_P(PanelEntryTest, MenuComesBackAsItWas) {
+// The learn and test entries slide the menu away, draw the connector, open
+// their panel and, after Esc, bring the menu back to where it was.
+TEST_P(PanelEntryTest, MenuComesBackAsItWasAfterEsc) {
   const int item = GetParam();
   for (int i = 1; i < item; ++i) PressLater(scan::Down);
   RunLexor({"NT"});
@@ -174,6 +174,7 @@ TEST_P(PanelEntryTest, MenuComesBackAsItWas) {
 
   for (int i = 1; i < item; ++i) PressLater(scan::Down);
   PressLater(scan::Enter, kEnterChar);
+  PressLater(scan::Esc, kEscChar);
   RunLexor({"NT"});
   EXPECT_EQ(HighlightedItem(), item);
   const std::string after = Screen(Machine());
