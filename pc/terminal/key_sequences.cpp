@@ -1,0 +1,250 @@
+#include "pc/terminal/key_sequences.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc/keyboard.h"
+
+namespace pc::terminal {
+namespace {
+
+constexpr char kEsc = '\x1b';
+// Longer sequences than this are nothing a key sends (a stuck or hostile
+// stream); they are dropped.
+constexpr std::size_t kLongestSequence = 32;
+
+// What a PC gives for a key alone and with Shift, Ctrl or Alt held.
+// Grey keys of an enhanced keyboard give character 224; with Alt, 0.
+struct KeyCodes {
+  std::uint8_t ch, scan;
+  std::uint8_t shiftCh, shiftScan;
+  std::uint8_t ctrlCh, ctrlScan;
+  std::uint8_t altCh, altScan;
+};
+
+enum Key : std::uint8_t {
+  Up, Down, Right, Left, Home, End, Ins, Del, PgUp, PgDn,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Tab, KeypadEnter,
+};
+
+constexpr std::uint8_t kGrey = 224;
+
+constexpr std::array<KeyCodes, KeypadEnter + 1> kKeyCodes{{
+    // ch    scan     shift          ctrl          alt
+    {kGrey, scan::Up, kGrey, scan::Up, kGrey, 141, 0, 152},           // Up
+    {kGrey, scan::Down, kGrey, scan::Down, kGrey, 145, 0, 160},       // Down
+    {kGrey, scan::Right, kGrey, scan::Right, kGrey, scan::CtrlRight, 0, 157},  // Right
+    {kGrey, scan::Left, kGrey, scan::Left, kGrey, scan::CtrlLeft, 0, 155},     // Left
+    {kGrey, scan::Home, kGrey, scan::Home, kGrey, 119, 0, 151},       // Home
+    {kGrey, scan::End, kGrey, scan::End, kGrey, scan::CtrlEnd, 0, 159},        // End
+    {kGrey, scan::Ins, kGrey, scan::Ins, kGrey, 146, 0, 162},         // Ins
+    {kGrey, scan::Del, kGrey, scan::Del, kGrey, 147, 0, 163},         // Del
+    {kGrey, scan::PgUp, kGrey, scan::PgUp, kGrey, 132, 0, 153},       // PgUp
+    {kGrey, scan::PgDn, kGrey, scan::PgDn, kGrey, 118, 0, 161},       // PgDn
+    {0, scan::F1, 0, 84, 0, 94, 0, 104},                              // F1
+    {0, scan::F2, 0, 85, 0, 95, 0, 105},                              // F2
+    {0, scan::F3, 0, 86, 0, 96, 0, 106},                              // F3
+    {0, scan::F4, 0, 87, 0, 97, 0, 107},                              // F4
+    {0, scan::F5, 0, 88, 0, 98, 0, 108},                              // F5
+    {0, scan::F6, 0, 89, 0, 99, 0, 109},                              // F6
+    {0, scan::F7, 0, 90, 0, 100, 0, 110},                             // F7
+    {0, scan::F8, 0, 91, 0, 101, 0, 111},                             // F8
+    {0, scan::F9, 0, 92, 0, 102, 0, 112},                             // F9
+    {0, scan::F10, 0, 93, 0, 103, 0, 113},                            // F10
+    {0, 133, 0, 135, 0, 137, 0, 139},                                 // F11
+    {0, 134, 0, 136, 0, 138, 0, 140},                                 // F12
+    {'\t', scan::Tab, 0, scan::Tab, 0, 148, 0, 165},                  // Tab
+    {'\r', scan::Enter, '\r', scan::Enter, '\n', scan::Enter, 0, 166},  // keypad Enter
+}};
+
+// Modifier bits as xterm numbers them: the parameter is 1 + these bits.
+constexpr int kShiftBit = 1;
+constexpr int kAltBit = 2;
+constexpr int kCtrlBit = 4;
+
+struct Sequence {
+  std::string_view bytes;  // with any modifier parameter taken out
+  Key key;
+  int modifiers;  // held by the sequence itself (rxvt's shifted arrows)
+};
+
+// Every key sequence, in the form left once a modifier parameter is taken
+// out: xterm's "\e[1;5D" (Ctrl+Left) is looked up as "\e[D" with Ctrl, and
+// rxvt's "\e[5^" (Ctrl+PgUp) as "\e[5~" with Ctrl.
+constexpr std::array kSequences{
+    Sequence{"\x1b[A", Up, 0},      // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[B", Down, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[C", Right, 0},   // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[D", Left, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1bOA", Up, 0},      // xterm, tmux, screen: application cursor keys
+    Sequence{"\x1bOB", Down, 0},    // xterm, tmux, screen: application cursor keys
+    Sequence{"\x1bOC", Right, 0},   // xterm, tmux, screen: application cursor keys
+    Sequence{"\x1bOD", Left, 0},    // xterm, tmux, screen: application cursor keys
+    Sequence{"\x1b[a", Up, kShiftBit},     // rxvt Shift+Up
+    Sequence{"\x1b[b", Down, kShiftBit},   // rxvt Shift+Down
+    Sequence{"\x1b[c", Right, kShiftBit},  // rxvt Shift+Right
+    Sequence{"\x1b[d", Left, kShiftBit},   // rxvt Shift+Left
+    Sequence{"\x1bOa", Up, kCtrlBit},      // rxvt Ctrl+Up
+    Sequence{"\x1bOb", Down, kCtrlBit},    // rxvt Ctrl+Down
+    Sequence{"\x1bOc", Right, kCtrlBit},   // rxvt Ctrl+Right
+    Sequence{"\x1bOd", Left, kCtrlBit},    // rxvt Ctrl+Left
+    Sequence{"\x1b[H", Home, 0},    // xterm
+    Sequence{"\x1bOH", Home, 0},    // xterm: application cursor keys
+    Sequence{"\x1b[1~", Home, 0},   // tmux, screen, Linux console
+    Sequence{"\x1b[7~", Home, 0},   // rxvt
+    Sequence{"\x1b[F", End, 0},     // xterm
+    Sequence{"\x1bOF", End, 0},     // xterm: application cursor keys
+    Sequence{"\x1b[4~", End, 0},    // tmux, screen, Linux console
+    Sequence{"\x1b[8~", End, 0},    // rxvt
+    Sequence{"\x1b[2~", Ins, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[3~", Del, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[5~", PgUp, 0},   // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[6~", PgDn, 0},   // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[Z", Tab, kShiftBit},  // xterm, tmux, screen, rxvt, Linux console: Shift+Tab
+    Sequence{"\x1bOM", KeypadEnter, 0},  // xterm, tmux, screen, rxvt: application keypad
+    Sequence{"\x1bOP", F1, 0},      // xterm, tmux, screen
+    Sequence{"\x1bOQ", F2, 0},      // xterm, tmux, screen
+    Sequence{"\x1bOR", F3, 0},      // xterm, tmux, screen
+    Sequence{"\x1bOS", F4, 0},      // xterm, tmux, screen
+    Sequence{"\x1b[P", F1, 0},      // xterm with a modifier ("\e[1;2P")
+    Sequence{"\x1b[Q", F2, 0},      // xterm with a modifier
+    Sequence{"\x1b[R", F3, 0},      // xterm with a modifier
+    Sequence{"\x1b[S", F4, 0},      // xterm with a modifier
+    Sequence{"\x1b[11~", F1, 0},    // rxvt, xterm in VT220 mode
+    Sequence{"\x1b[12~", F2, 0},    // rxvt, xterm in VT220 mode
+    Sequence{"\x1b[13~", F3, 0},    // rxvt, xterm in VT220 mode
+    Sequence{"\x1b[14~", F4, 0},    // rxvt, xterm in VT220 mode
+    Sequence{"\x1b[[A", F1, 0},     // Linux console
+    Sequence{"\x1b[[B", F2, 0},     // Linux console
+    Sequence{"\x1b[[C", F3, 0},     // Linux console
+    Sequence{"\x1b[[D", F4, 0},     // Linux console
+    Sequence{"\x1b[[E", F5, 0},     // Linux console
+    Sequence{"\x1b[15~", F5, 0},    // xterm, tmux, screen, rxvt
+    Sequence{"\x1b[17~", F6, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[18~", F7, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[19~", F8, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[20~", F9, 0},    // xterm, tmux, screen, rxvt, Linux console
+    Sequence{"\x1b[21~", F10, 0},   // xterm, tmux, screen, rxvt, Linux console
+    // 23~ and 24~ are F11 and F12 on xterm, tmux and screen; rxvt and the
+    // Linux console send them for Shift+F1 and Shift+F2 (read as F11, F12).
+    Sequence{"\x1b[23~", F11, 0},   // xterm, tmux, screen
+    Sequence{"\x1b[24~", F12, 0},   // xterm, tmux, screen
+    Sequence{"\x1b[25~", F3, kShiftBit},   // rxvt, Linux console: Shift+F3
+    Sequence{"\x1b[26~", F4, kShiftBit},   // rxvt, Linux console: Shift+F4
+    Sequence{"\x1b[28~", F5, kShiftBit},   // rxvt, Linux console: Shift+F5
+    Sequence{"\x1b[29~", F6, kShiftBit},   // rxvt, Linux console: Shift+F6
+    Sequence{"\x1b[31~", F7, kShiftBit},   // rxvt, Linux console: Shift+F7
+    Sequence{"\x1b[32~", F8, kShiftBit},   // rxvt, Linux console: Shift+F8
+    Sequence{"\x1b[33~", F9, kShiftBit},   // rxvt, Linux console: Shift+F9
+    Sequence{"\x1b[34~", F10, kShiftBit},  // rxvt, Linux console: Shift+F10
+};
+
+bool IsParameter(char c) { return c >= 0x30 && c <= 0x3F; }
+bool IsIntermediate(char c) { return c >= 0x20 && c <= 0x2F; }
+bool IsFinal(char c) { return c >= 0x40 && c <= 0x7E; }
+// rxvt ends a shifted key with '$', which is an intermediate byte elsewhere.
+bool IsRxvtShiftFinal(char c) { return c == '$'; }
+
+int NumberOf(std::string_view digits) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc{} && end == digits.data() + digits.size() ? value : -1;
+}
+
+std::vector<std::string_view> SplitParameters(std::string_view parameters) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t semicolon = parameters.find(';', start);
+    parts.push_back(parameters.substr(start, semicolon - start));
+    if (semicolon == std::string_view::npos) return parts;
+    start = semicolon + 1;
+  }
+}
+
+// xterm's modifier parameter (2 Shift, 3 Alt, 5 Ctrl, ...) as bits.
+int ModifierBits(std::string_view parameter) {
+  const int value = NumberOf(parameter);
+  return value > 1 ? value - 1 : 0;
+}
+
+struct Folded {
+  std::string bytes;
+  int modifiers = 0;
+};
+
+// Takes the modifier out of a complete sequence, leaving the form the table
+// lists. Nothing when the sequence cannot be a key (a private or malformed
+// report).
+std::optional<Folded> Fold(std::string_view bytes) {
+  const char introducer = bytes[1];
+  if (introducer == 'O') {  // SS3: "\eOP", or old xterm's "\eO5P"
+    const std::string_view digits = bytes.substr(2, bytes.size() - 3);
+    return Folded{std::string{"\x1bO"} + bytes.back(), ModifierBits(digits)};
+  }
+  if (bytes.size() == 4 && bytes[2] == '[') return Folded{std::string{bytes}, 0};  // Linux console F1-F5
+  const std::string_view parameters = bytes.substr(2, bytes.size() - 3);
+  if (!parameters.empty() && !(parameters[0] >= '0' && parameters[0] <= '9')) return std::nullopt;
+  const char final = bytes.back();
+  const std::vector<std::string_view> parts = SplitParameters(parameters);
+  switch (final) {
+    case '~':  // xterm "\e[3;5~"
+      return Folded{"\x1b[" + std::string{parts[0]} + "~", parts.size() > 1 ? ModifierBits(parts[1]) : 0};
+    case '^':  // rxvt Ctrl
+      return Folded{"\x1b[" + std::string{parts[0]} + "~", kCtrlBit};
+    case '$':  // rxvt Shift
+      return Folded{"\x1b[" + std::string{parts[0]} + "~", kShiftBit};
+    case '@':  // rxvt Ctrl+Shift
+      return Folded{"\x1b[" + std::string{parts[0]} + "~", kCtrlBit | kShiftBit};
+    default:  // a letter: "\e[1;5D" (xterm), "\e[5D" (old xterm)
+      return Folded{std::string{"\x1b["} + final, parameters.empty() ? 0 : ModifierBits(parts.back())};
+  }
+}
+
+TypedKey KeyWith(const KeyCodes& codes, int modifiers) {
+  const bool shift = (modifiers & kShiftBit) != 0;
+  if (modifiers & kCtrlBit) return {codes.ctrlCh, codes.ctrlScan, shift};
+  if (modifiers & kAltBit) return {codes.altCh, codes.altScan, shift};
+  if (shift) return {codes.shiftCh, codes.shiftScan, true};
+  return {codes.ch, codes.scan, false};
+}
+
+}  // namespace
+
+SequenceState ClassifySequence(std::string_view bytes) {
+  if (bytes.size() < 2) return SequenceState::Incomplete;
+  const char introducer = bytes[1];
+  if (introducer != '[' && introducer != 'O') return SequenceState::NotASequence;
+  if (bytes.size() == 2) return SequenceState::Incomplete;
+  if (bytes.size() > kLongestSequence) return SequenceState::Malformed;
+  if (introducer == '[' && bytes[2] == '[') {  // Linux console F1-F5: one more letter
+    if (bytes.size() == 3) return SequenceState::Incomplete;
+    return bytes.size() == 4 && IsFinal(bytes[3]) ? SequenceState::Complete : SequenceState::Malformed;
+  }
+  const char last = bytes.back();
+  if (introducer == 'O') {
+    if (last >= '0' && last <= '9') return SequenceState::Incomplete;
+    return IsFinal(last) ? SequenceState::Complete : SequenceState::Malformed;
+  }
+  if (IsFinal(last) || IsRxvtShiftFinal(last)) return SequenceState::Complete;
+  if (IsParameter(last) || IsIntermediate(last)) return SequenceState::Incomplete;
+  return SequenceState::Malformed;
+}
+
+std::optional<TypedKey> KeyOfSequence(std::string_view bytes) {
+  if (bytes.size() < 3 || bytes[0] != kEsc) return std::nullopt;
+  const std::optional<Folded> folded = Fold(bytes);
+  if (!folded) return std::nullopt;
+  for (const Sequence& sequence : kSequences) {
+    if (sequence.bytes == folded->bytes) {
+      return KeyWith(kKeyCodes[sequence.key], sequence.modifiers | folded->modifiers);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace pc::terminal

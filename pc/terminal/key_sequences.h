@@ -1,0 +1,25 @@
+#pragma once
+// The escape sequences terminals send for keys without a character, and the
+// PC keys they stand for.
+#include <optional>
+#include <string_view>
+
+#include "pc/front_end.h"
+
+namespace pc::terminal {
+
+enum class SequenceState {
+  Incomplete,    // a prefix of a sequence: more bytes are needed
+  Complete,      // a whole sequence (known or not)
+  NotASequence,  // the Esc is a key of its own; the byte after it starts anew
+  Malformed,     // broken off by a byte no sequence holds: drop it
+};
+
+// Classifies bytes that begin with Esc (the Esc included).
+SequenceState ClassifySequence(std::string_view bytes);
+
+// The PC key of a complete sequence, nothing when the sequence is unknown.
+// Modifier forms (xterm's ";5", rxvt's '^' and '$') fold onto their key.
+std::optional<TypedKey> KeyOfSequence(std::string_view bytes);
+
+}  // namespace pc::terminal

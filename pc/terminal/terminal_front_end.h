@@ -1,0 +1,53 @@
+#pragma once
+// The emulated PC's front end in a real terminal: real time, keys decoded
+// from the terminal's bytes, the screen through ScreenPainter, the speaker
+// through AudioOutput (none: silent).
+//
+// Every wait sleeps in ppoll() on the terminal, the signal pipe and the
+// deadline; nothing spins. A signal that asks the program to end (SIGINT,
+// SIGTERM, SIGHUP), or a terminal that has gone away, ends it at its next
+// wait with exit code 128 + the signal.
+#include <cstddef>
+#include <string>
+
+#include "pc/front_end.h"
+#include "pc/terminal/audio_output.h"
+#include "pc/terminal/host_clock.h"
+#include "pc/terminal/key_decoder.h"
+#include "pc/terminal/screen_painter.h"
+
+namespace pc::terminal {
+
+// Keys held for the program beyond these wait in the terminal until it
+// takes some (the BIOS keeps fewer still).
+inline constexpr std::size_t kKeysHeld = 64;
+
+class TerminalFrontEnd : public FrontEnd {
+ public:
+  TerminalFrontEnd(const HostClock& clock, ScreenPainter& painter, AudioOutput* audio,
+                   std::string programFolder);
+
+  Microseconds Now() override;
+  void SleepUntil(Microseconds deadline, bool wakeOnKey) override;
+  std::optional<TypedKey> TakeKey() override;
+  void Show(const ScreenView& view) override;
+  void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;
+  double StartTimeOfDay() override;
+  bool ProgramExists(std::string_view name) override;
+
+ private:
+  void HandleSignals();
+  // Waits in ppoll until `until` at the latest; reads what the terminal sent.
+  void Wait(Microseconds until);
+  void ReadInput();
+
+  const HostClock& clock_;
+  ScreenPainter& painter_;
+  AudioOutput* audio_;
+  std::string programFolder_;
+  double startTimeOfDay_;
+  KeyDecoder decoder_;
+  bool hungUp_ = false;
+};
+
+}  // namespace pc::terminal

@@ -1,0 +1,299 @@
+#include "tests/e2e/support/pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "pc/code_page.h"
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kSignalExitBase = 128;
+constexpr milliseconds kPollSlice{20};
+constexpr int kCannotStart = 127;
+
+std::filesystem::path FromEnvironment(const char* name, const std::filesystem::path& fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::filesystem::path(value) : fallback;
+}
+
+int Remaining(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+int ColourIndex(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return -1;
+}
+
+}  // namespace
+
+// The tests are built into the same folder as the programs.
+std::filesystem::path BinaryDirectory() {
+  return FromEnvironment("LEXOR_BIN_DIR", std::filesystem::read_symlink("/proc/self/exe").parent_path());
+}
+std::filesystem::path SourceDirectory() { return FromEnvironment("LEXOR_SOURCE_DIR", "."); }
+
+// libvterm and what the program told it about the screen and the cursor.
+struct PtySession::Emulator {
+  VTerm* vterm = nullptr;
+  VTermScreen* screen = nullptr;
+  bool altScreen = false;
+  bool cursorVisible = true;
+  int master = -1;
+
+  static int SetProperty(VTermProp property, VTermValue* value, void* self) {
+    auto* emulator = static_cast<Emulator*>(self);
+    if (property == VTERM_PROP_ALTSCREEN) emulator->altScreen = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORVISIBLE) emulator->cursorVisible = value->boolean != 0;
+    return 1;
+  }
+  // Answers the terminal gives to queries go back to the program.
+  static void Answer(const char* bytes, size_t length, void* self) {
+    const int master = static_cast<Emulator*>(self)->master;
+    while (length > 0) {
+      const ssize_t written = write(master, bytes, length);
+      if (written <= 0) return;
+      bytes += written;
+      length -= static_cast<size_t>(written);
+    }
+  }
+
+  VTermScreenCallbacks callbacks{};
+
+  Emulator(int rows, int columns, int masterFd) : master(masterFd) {
+    vterm = vterm_new(rows, columns);
+    vterm_set_utf8(vterm, 1);
+    vterm_output_set_callback(vterm, Answer, this);
+    screen = vterm_obtain_screen(vterm);
+    vterm_screen_enable_altscreen(screen, 1);
+    callbacks.settermprop = SetProperty;
+    vterm_screen_set_callbacks(screen, &callbacks, this);
+    vterm_screen_reset(screen, 1);
+  }
+  ~Emulator() { vterm_free(vterm); }
+};
+
+PtySession::PtySession(const Launch& launch)
+    : emulator_(std::make_unique<Emulator>(launch.rows, launch.columns, -1)) {
+  const std::filesystem::path path = launch.program.find('/') == std::string::npos
+                                         ? BinaryDirectory() / launch.program
+                                         : std::filesystem::path(launch.program);
+  if (access(path.c_str(), X_OK) != 0) {
+    ADD_FAILURE() << "no program to start at " << path;
+    return;
+  }
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(launch.rows);
+  size.ws_col = static_cast<unsigned short>(launch.columns);
+  if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
+    ADD_FAILURE() << "openpty failed";
+    return;
+  }
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  fcntl(slave_, F_SETFD, FD_CLOEXEC);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  emulator_->master = master_;
+
+  std::vector<std::string> args{path.string()};
+  args.insert(args.end(), launch.args.begin(), launch.args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  pid_ = fork();
+  if (pid_ == 0) {
+    // The child: the pseudo-terminal becomes its controlling terminal.
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    dup2(slave_, STDIN_FILENO);
+    dup2(slave_, STDOUT_FILENO);
+    dup2(slave_, STDERR_FILENO);
+    if (!launch.directory.empty() && chdir(launch.directory.c_str()) != 0) _exit(kCannotStart);
+    setenv("TERM", launch.term.c_str(), 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    for (const std::string& setting : launch.environment) putenv(const_cast<char*>(setting.c_str()));
+    // The program starts as from a shell: default handlers, nothing blocked.
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH}) signal(signo, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execv(argv[0], argv.data());
+    _exit(kCannotStart);
+  }
+  if (pid_ < 0) {
+    ADD_FAILURE() << "fork failed";
+    return;
+  }
+  running_ = true;
+}
+
+PtySession::~PtySession() {
+  if (running_) {
+    kill(pid_, SIGKILL);
+    Reap(true);
+  }
+  emulator_.reset();
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+}
+
+void PtySession::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EAGAIN) {
+      ReadOutput(kPollSlice);  // the program must read before it takes more
+      continue;
+    }
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+bool PtySession::ReadOutput(milliseconds wait) {
+  if (master_ < 0) {  // nothing started: the wait still takes its time
+    poll(nullptr, 0, static_cast<int>(wait.count()));
+    return false;
+  }
+  pollfd descriptor{master_, POLLIN, 0};
+  if (poll(&descriptor, 1, static_cast<int>(wait.count())) <= 0) return false;
+  bool any = false;
+  char buffer[4096];
+  while (true) {
+    const ssize_t got = read(master_, buffer, sizeof buffer);
+    if (got <= 0) break;
+    output_.append(buffer, static_cast<std::size_t>(got));
+    vterm_input_write(emulator_->vterm, buffer, static_cast<std::size_t>(got));
+    any = true;
+  }
+  return any;
+}
+
+void PtySession::Pump(milliseconds time) {
+  const auto deadline = Clock::now() + time;
+  while (Clock::now() < deadline) ReadOutput(milliseconds(Remaining(deadline)));
+}
+
+bool PtySession::WaitForText(std::string_view utf8, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (true) {
+    if (Screen().find(utf8) != std::string::npos) return true;
+    if (Clock::now() >= deadline) return false;
+    ReadOutput(std::min(kPollSlice, milliseconds(Remaining(deadline))));
+  }
+}
+
+bool PtySession::WaitForRowText(int row, std::string_view utf8, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (true) {
+    if (Row(row).find(utf8) != std::string::npos) return true;
+    if (Clock::now() >= deadline) return false;
+    ReadOutput(std::min(kPollSlice, milliseconds(Remaining(deadline))));
+  }
+}
+
+bool PtySession::WaitForQuiet(milliseconds quiet, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (Clock::now() < deadline) {
+    if (!ReadOutput(std::min(quiet, milliseconds(Remaining(deadline))))) return true;
+  }
+  return false;
+}
+
+void PtySession::Resize(int rows, int columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  vterm_set_size(emulator_->vterm, rows, columns);
+  ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
+}
+
+std::string PtySession::Row(int row) const {
+  int rows = 0, columns = 0;
+  vterm_get_size(emulator_->vterm, &rows, &columns);
+  std::string text;
+  for (int column = 1; column <= columns; ++column) text += CellAt(row, column).text;
+  return text;
+}
+
+std::string PtySession::Screen() const {
+  int rows = 0, columns = 0;
+  vterm_get_size(emulator_->vterm, &rows, &columns);
+  std::string text;
+  for (int row = 1; row <= rows; ++row) {
+    text += Row(row);
+    text += '\n';
+  }
+  return text;
+}
+
+Cell PtySession::CellAt(int row, int column) const {
+  VTermScreenCell cell{};
+  Cell result;
+  if (!vterm_screen_get_cell(emulator_->screen, VTermPos{row - 1, column - 1}, &cell)) return result;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+    result.text += pc::EncodeUtf8(static_cast<char32_t>(cell.chars[i]));
+  }
+  if (result.text.empty()) result.text.push_back(' ');
+  result.foreground = ColourIndex(cell.fg, true);
+  result.background = ColourIndex(cell.bg, false);
+  result.bold = cell.attrs.bold != 0;
+  result.blink = cell.attrs.blink != 0;
+  result.underline = cell.attrs.underline != 0;
+  result.reverse = cell.attrs.reverse != 0;
+  return result;
+}
+
+void PtySession::Signal(int signo) {
+  if (running_) kill(pid_, signo);
+}
+
+void PtySession::Reap(bool block) {
+  int status = 0;
+  if (waitpid(pid_, &status, block ? 0 : WNOHANG) != pid_) return;
+  running_ = false;
+  exitCode_ = WIFSIGNALED(status) ? kSignalExitBase + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+std::optional<int> PtySession::WaitForExit(milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (running_) {
+    Reap(false);
+    if (!running_) break;
+    if (Clock::now() >= deadline) return std::nullopt;
+    ReadOutput(std::min(kPollSlice, milliseconds(Remaining(deadline))));
+  }
+  while (ReadOutput(milliseconds(0))) {
+  }
+  return exitCode_;
+}
+
+TerminalModes PtySession::TerminalState() const {
+  TerminalModes modes;
+  termios settings{};
+  if (tcgetattr(slave_, &settings) == 0) {
+    modes.echo = (settings.c_lflag & ECHO) != 0;
+    modes.lineMode = (settings.c_lflag & ICANON) != 0;
+  }
+  modes.mainScreen = !emulator_->altScreen;
+  modes.cursorVisible = emulator_->cursorVisible;
+  return modes;
+}
+
+}  // namespace e2e

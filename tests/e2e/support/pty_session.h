@@ -1,0 +1,128 @@
+#pragma once
+// End-to-end test harness: one of the package's programs in a
+// pseudo-terminal, read back through a terminal emulator (libvterm).
+//
+//   e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
+//   ASSERT_TRUE(session.WaitForText("termcheck")) << session.Screen();
+//   session.Send("\x1b[A");                       // the Up key, as xterm sends it
+//   ASSERT_TRUE(session.WaitForText("scan  72"));
+//   EXPECT_EQ(session.CellAt(4, 6).text, "☺");    // 1-based row and column
+//   session.Signal(SIGTERM);
+//   EXPECT_EQ(session.WaitForExit(), 128 + SIGTERM);
+//   EXPECT_TRUE(session.TerminalState().Restored());
+//
+// Every wait reads the program's output as it comes (poll, no busy loop) and
+// gives up after its timeout. Rows and columns are 1-based, as on the PC.
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e2e {
+
+using std::chrono::milliseconds;
+inline constexpr milliseconds kDefaultTimeout{5000};
+
+// The folder of the built programs: LEXOR_BIN_DIR, as CTest sets it, or
+// else the test program's own folder.
+std::filesystem::path BinaryDirectory();
+// The source tree: LEXOR_SOURCE_DIR (for data/ files).
+std::filesystem::path SourceDirectory();
+
+// What to start, and in what terminal:
+//   e2e::Launch("lexor", {"NT"}).Term("xterm").In(folder).Size(25, 80)
+struct Launch {
+  explicit Launch(std::string programName, std::vector<std::string> arguments = {})
+      : program(std::move(programName)), args(std::move(arguments)) {}
+  Launch& Term(std::string type) { term = std::move(type); return *this; }
+  Launch& In(std::filesystem::path folder) { directory = std::move(folder); return *this; }
+  Launch& Size(int rowCount, int columnCount) { rows = rowCount; columns = columnCount; return *this; }
+  Launch& Environment(std::string setting) { environment.push_back(std::move(setting)); return *this; }
+
+  std::string program;  // a file name in BinaryDirectory(), or a path with '/'
+  std::vector<std::string> args;
+  std::string term = "xterm-256color";
+  std::filesystem::path directory;  // working directory; empty: the test's own
+  int rows = 25;
+  int columns = 80;
+  std::vector<std::string> environment;  // more NAME=VALUE settings
+};
+
+// A cell as the terminal shows it.
+struct Cell {
+  std::string text;     // UTF-8; " " for an empty cell
+  int foreground = -1;  // palette index (0-255); -1 for the terminal's default
+  int background = -1;
+  bool bold = false;
+  bool blink = false;
+  bool underline = false;
+  bool reverse = false;
+};
+
+// What the program left behind in the terminal.
+struct TerminalModes {
+  bool echo = false;           // termios ECHO
+  bool lineMode = false;       // termios ICANON
+  bool mainScreen = false;     // not on the alternate screen
+  bool cursorVisible = false;
+  bool Restored() const { return echo && lineMode && mainScreen && cursorVisible; }
+};
+
+class PtySession {
+ public:
+  // Starts the program (TERM as given, LC_ALL=C.UTF-8, LINES and COLUMNS
+  // unset). Fails the test and leaves Running() false when it cannot.
+  explicit PtySession(const Launch& launch);
+  ~PtySession();  // kills the program if it still runs
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Types bytes as the terminal would send them for keys.
+  void Send(std::string_view bytes);
+  // Reads output for this long.
+  void Pump(milliseconds time);
+  // Reads until the screen shows the text (on any row, or on `row`).
+  bool WaitForText(std::string_view utf8, milliseconds timeout = kDefaultTimeout);
+  bool WaitForRowText(int row, std::string_view utf8, milliseconds timeout = kDefaultTimeout);
+  // Reads until the program has written nothing for `quiet`; false when it
+  // was still writing at the timeout.
+  bool WaitForQuiet(milliseconds quiet, milliseconds timeout = kDefaultTimeout);
+  // Changes the terminal's size (the program gets SIGWINCH).
+  void Resize(int rows, int columns);
+
+  std::string Row(int row) const;  // the whole row as UTF-8
+  std::string Screen() const;      // every row, for failure messages
+  Cell CellAt(int row, int column) const;
+  // Bytes the program has written so far, as they came.
+  const std::string& Output() const { return output_; }
+
+  void Signal(int signo);
+  bool Running() const { return running_; }
+  pid_t Pid() const { return pid_; }
+  // The exit code, 128 + N for a program ended by signal N; nothing when it
+  // still runs at the timeout. Reads the last output first.
+  std::optional<int> WaitForExit(milliseconds timeout = kDefaultTimeout);
+  // After the exit: echo and line mode of the pseudo-terminal, the screen
+  // and the cursor as the program left them.
+  TerminalModes TerminalState() const;
+
+ private:
+  bool ReadOutput(milliseconds wait);  // false when nothing came
+  void Reap(bool block);
+
+  int master_ = -1;
+  int slave_ = -1;  // kept open to read the modes after the exit
+  pid_t pid_ = -1;
+  bool running_ = false;
+  int exitCode_ = -1;
+  std::string output_;
+  struct Emulator;
+  std::unique_ptr<Emulator> emulator_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,75 @@
+// The terminal is usable again however a program ends: signals, a crash,
+// the normal end; and a program's options never touch it.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "tests/e2e/support/pty_session.h"
+
+namespace {
+
+constexpr const char* kReady = "Esc twice in a row ends";
+
+class EndBySignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndBySignal, LeavesTheTerminalRestored) {
+  const int signo = GetParam();
+  e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
+  ASSERT_TRUE(session.WaitForText(kReady)) << session.Screen();
+  EXPECT_FALSE(session.TerminalState().mainScreen);
+  EXPECT_FALSE(session.TerminalState().echo);
+  session.Signal(signo);
+  EXPECT_EQ(session.WaitForExit(), 128 + signo);
+  const e2e::TerminalModes modes = session.TerminalState();
+  EXPECT_TRUE(modes.echo);
+  EXPECT_TRUE(modes.lineMode);
+  EXPECT_TRUE(modes.mainScreen);
+  EXPECT_TRUE(modes.cursorVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT),
+                         [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
+
+TEST(TerminalRestore, AfterTheNormalEndWithSound) {
+  // Without --mute: whatever the audio system prints stays off the screen.
+  e2e::PtySession session(e2e::Launch("termcheck"));
+  ASSERT_TRUE(session.WaitForText(kReady)) << session.Screen();
+  session.Send("x");
+  ASSERT_TRUE(session.WaitForText("scan  45")) << session.Screen();
+  session.Send("\x1b");
+  ASSERT_TRUE(session.WaitForText("scan   1")) << session.Screen();
+  session.Send("\x1b");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_TRUE(session.TerminalState().Restored());
+  EXPECT_EQ(session.Screen().find("ALSA"), std::string::npos) << session.Screen();
+}
+
+TEST(TerminalRestore, HelpAndBadOptionsLeaveTheTerminalAlone) {
+  e2e::PtySession help(e2e::Launch("termcheck", {"--help"}));
+  EXPECT_EQ(help.WaitForExit(), 0);
+  EXPECT_NE(help.Output().find("Usage: termcheck"), std::string::npos) << help.Output();
+  EXPECT_NE(help.Output().find("--mute"), std::string::npos) << help.Output();
+  EXPECT_EQ(help.Output().find("\x1b["), std::string::npos) << "no escape sequences";
+
+  e2e::PtySession bad(e2e::Launch("termcheck", {"--heap=lots"}));
+  EXPECT_EQ(bad.WaitForExit(), 2);
+  EXPECT_NE(bad.Output().find("--heap"), std::string::npos) << bad.Output();
+  EXPECT_EQ(bad.Output().find("\x1b["), std::string::npos) << "no escape sequences";
+}
+
+TEST(TerminalRestore, SmallTerminalGetsANoticeUntilItIsLargeEnough) {
+  e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}).Size(20, 60));
+  ASSERT_TRUE(session.WaitForText("Please make the window larger")) << session.Screen();
+  EXPECT_TRUE(session.WaitForText("60 x 20")) << session.Screen();
+  session.Resize(25, 80);
+  ASSERT_TRUE(session.WaitForText(kReady)) << session.Screen();
+  EXPECT_EQ(session.Screen().find("Please make"), std::string::npos) << session.Screen();
+  session.Resize(24, 80);
+  ASSERT_TRUE(session.WaitForText("Please make the window larger")) << session.Screen();
+  session.Signal(SIGTERM);
+  EXPECT_EQ(session.WaitForExit(), 128 + SIGTERM);
+  EXPECT_TRUE(session.TerminalState().Restored());
+}
+
+}  // namespace
