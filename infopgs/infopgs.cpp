@@ -1,16 +1,53 @@
 #include "infopgs/infopgs.h"
 
-#include "pc/keyboard.h"
-#include "pc/screen_memory.h"
+#include <string>
 
-// Until the information pages is built: the program's name and a key to end.
+#include "console/console.h"
+#include "infopgs/pages.h"
+#include "pc/dos.h"
+
+namespace {
+
+constexpr std::string_view kPracticeProgram = "praxo";
+constexpr std::string_view kLoading = "Loading Program";
+constexpr std::string_view kPracticeMissing = "The practice program PRAXO was not found beside INFOPGS.\r\n";
+
+void PrintLines(std::span<const std::string_view> lines) {
+  for (std::string_view line : lines) console::PrintLine(line);
+}
+
+void ShowPage(std::span<const std::string_view> lines, std::string_view prompt) {
+  console::ClearScreen();
+  console::PrintEmptyLine();
+  PrintLines(lines);
+  console::PrintEmptyLine();
+  console::TextEntry(prompt);
+}
+
+}  // namespace
+
 int InfopgsMain(const std::vector<std::string>&) {
-  constexpr std::string_view kName = "INFOPGS";
-  auto& screen = pc::ScreenMemory();
-  for (std::size_t i = 0; i < kName.size(); ++i) {
-    screen[i * 2] = static_cast<std::uint8_t>(kName[i]);
-    screen[i * 2 + 1] = 0x0F;
-  }
-  pc::ReadKey();
-  return 0;
+  console::Start();
+  ShowPage(infopgs::UsagePage(), infopgs::kPage1Prompt);
+
+  console::ClearScreen();
+  console::PrintEmptyLine();
+  PrintLines(infopgs::DiskPage());
+  console::PrintEmptyLine();
+  PrintLines(infopgs::CopyingNotice());
+  console::PrintEmptyLine();
+  console::PrintLine(infopgs::kStartFromDos);
+  console::PrintEmptyLine();
+  console::TextEntry(infopgs::kPage2Prompt);
+
+  console::ClearScreen();
+  PrintLines(infopgs::OrderForm());
+  console::TextEntry(infopgs::kPage3Prompt);
+
+  console::PrintLine(kLoading);
+  pc::dos::StartProgram(kPracticeProgram);
+  // Still here: the practice program is not there. The report stays on the
+  // user's terminal after the program has ended.
+  pc::dos::WriteConsole(kPracticeMissing);
+  return pc::dos::error::FileNotFound;
 }

@@ -1,16 +1,21 @@
 #include "praxo/praxo.h"
 
-#include "pc/keyboard.h"
-#include "pc/screen_memory.h"
+#include "praxo/failure.h"
+#include "praxo/main_menu.h"
+#include "praxo/start_up.h"
+#include "praxo/state.h"
 
-// Until the practice program is built: the program's name and a key to end.
 int PraxoMain(const std::vector<std::string>&) {
-  constexpr std::string_view kName = "PRAXO";
-  auto& screen = pc::ScreenMemory();
-  for (std::size_t i = 0; i < kName.size(); ++i) {
-    screen[i * 2] = static_cast<std::uint8_t>(kName[i]);
-    screen[i * 2 + 1] = 0x0F;
+  praxo::ResetState();
+  praxo::StartUp();
+  praxo::EnterSpeedFactor();
+  // Every failure of every step comes back here as a Failure; ErrorReturn
+  // shows it and the menu follows.
+  for (;;) {
+    try {
+      if (praxo::MainMenu() == praxo::MenuOutcome::ReturnToDos) return 0;
+    } catch (const praxo::Failure& failure) {
+      praxo::ErrorReturn(failure);
+    }
   }
-  pc::ReadKey();
-  return 0;
 }

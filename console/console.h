@@ -1,0 +1,22 @@
+#pragma once
+// The line console of the practice and information programs: a plain
+// scrolling text screen in rows 1-24, the function-key row in row 25, and
+// entries typed after a prompt.
+//
+//   console/screen.h         print, print a line, print a number, clear, move the cursor
+//   console/entry.h          text entry, number entry, line entry
+//   console/function_keys.h  the keys F1-F10 and what they type
+//   console/number.h         number value of a text, the printed form of a number
+#include "console/entry.h"
+#include "console/function_keys.h"
+#include "console/number.h"
+#include "console/screen.h"
+
+namespace console {
+
+// Begins the console at program start: blanks the whole screen, puts the
+// cursor at row 1, column 1, and assigns the function keys (row 25 shows
+// them; with none assigned it stays blank).
+void Start(const FunctionKeyTable& keys = {});
+
+}  // namespace console

@@ -1,0 +1,39 @@
+#pragma once
+// The text area of the line console: rows 1-24 of the screen, which scroll
+// up when text runs past row 24, and the console's cursor in it. Row 25 is
+// left alone (it holds the function-key row). Used by the console's own
+// printing and entry code; programs use console/screen.h and console/entry.h.
+#include <cstdint>
+
+namespace console {
+
+inline constexpr int kTextRows = 24;       // rows 1-24 take the program's text
+inline constexpr int kKeyRow = 25;         // the function-key row
+inline constexpr int kColumns = 80;
+inline constexpr std::uint8_t kTextAttr = 0x07;  // light grey on black
+
+// The cursor, 1-based. After a character in column 80 the column is 81: the
+// cursor waits there and moves to the next row only when more text comes,
+// so a text of exactly 80 characters followed by a line end takes one row.
+struct Cursor {
+  int row = 1;
+  int column = 1;
+};
+inline constexpr int kPendingWrapColumn = kColumns + 1;
+
+Cursor& TextCursor();
+
+// Writes one cell of the text area (rows 1-24) or the key row.
+void WriteCell(int row, int column, std::uint8_t ch, std::uint8_t attr = kTextAttr);
+// Moves rows 2-24 up one row and blanks row 24.
+void ScrollTextArea();
+// Moves the cursor to column 1 of the next row, scrolling below row 24.
+void NextRow();
+// A cursor waiting after column 80 moves to column 1 of the next row.
+void ResolvePendingWrap();
+// Writes a character at the cursor and moves it on.
+void PutChar(std::uint8_t ch);
+// Puts the hardware cursor where the console's cursor is.
+void ShowCursor();
+
+}  // namespace console

@@ -1,0 +1,189 @@
+// BrowseVocabulary: the learn screen's loop.
+#include "lexor/browse/browse.h"
+
+#include <algorithm>
+
+#include "lexor/browse/browser_screen.h"
+#include "lexor/browse/browser_state.h"
+#include "lexor/shell/curtain.h"
+#include "pc/clock.h"
+#include "pc/keyboard.h"
+#include "pc/speaker.h"
+
+int ListRows = 0;
+
+namespace {
+
+constexpr std::uint32_t kNoEntryToneHz = 200;
+constexpr unsigned kNoEntryToneMilliseconds = 100;
+// The curtain wipes rows 4 to 23: the window and the row below it.
+constexpr std::uint8_t kCurtainRowSpan = kWindowHeight;
+constexpr std::uint8_t kCaseDistance = 'a' - 'A';
+
+// The part of the section the list shows.
+struct ListWindow {
+  VocabularyEntry* top = nullptr;     // on the first list line
+  VocabularyEntry* cur = nullptr;     // highlighted
+  VocabularyEntry* bottom = nullptr;  // on the last list line, or the section's last entry
+  int row = 1;                        // list line of the highlight
+};
+
+int CurrentCount() { return SectionCount[CurrentSection]; }
+
+bool IsLastOfSection(const VocabularyEntry& entry) {
+  return entry.orderNumber >= CurrentCount() || entry.next == nullptr;
+}
+
+// The window at the first entry of the walking order.
+ListWindow WindowAtFirstEntry() {
+  ListWindow window;
+  window.top = window.cur = window.bottom = SectionHead[CurrentSection];
+  if (window.bottom == nullptr) return window;
+  for (int count = 1; count < ListRows && !IsLastOfSection(*window.bottom); ++count) {
+    window.bottom = window.bottom->next;
+  }
+  return window;
+}
+
+void MoveDown(ListWindow& window) {
+  if (window.cur == nullptr || window.cur->orderNumber >= CurrentCount()) return;
+  window.cur = window.cur->next;
+  if (window.row < ListRows) {
+    ++window.row;
+  } else if (window.bottom->orderNumber < CurrentCount()) {
+    window.top = window.top->next;
+    window.bottom = window.bottom->next;
+  }
+}
+
+void MoveUp(ListWindow& window) {
+  if (window.cur == nullptr || window.cur->orderNumber <= 1) return;
+  window.cur = window.cur->prev;
+  if (window.row > 1) {
+    --window.row;
+  } else if (window.top->orderNumber > 1) {
+    window.top = window.top->prev;
+    window.bottom = window.bottom->prev;
+  }
+}
+
+// The target goes on the first line, unless it is among the section's last
+// ListRows entries: then the window shows those, with the target on its line.
+void JumpToLetter(ListWindow& window, std::uint8_t capital) {
+  const LetterIndex& index = ShowForeign ? ForeignLetterIndex[CurrentSection] : EnglishLetterIndex[CurrentSection];
+  VocabularyEntry* const target = index[capital - 'A'];
+  if (target == nullptr) {
+    pc::Sound(kNoEntryToneHz);
+    pc::Delay(kNoEntryToneMilliseconds);
+    pc::NoSound();
+    return;
+  }
+  window.top = window.bottom = window.cur = target;
+  window.row = 1;
+  int count = 1;
+  while (count < ListRows && !IsLastOfSection(*window.bottom)) {
+    window.bottom = window.bottom->next;
+    ++count;
+  }
+  for (int k = count; k < ListRows && window.top->orderNumber > 1; ++k) {
+    window.top = window.top->prev;
+    ++window.row;
+  }
+}
+
+void DrawWindowContents(const ListWindow& window) {
+  DrawBrowserList(window.top, window.cur);
+  FillRect(kTranslationRow, kTranslationColumn, 1, kTranslationWidth, kHighlightAttr, ' ');
+  WaitRetrace();
+  FillRect(kHelpRow, 1, 1, kLastColumn, kHelpRowAttr, ' ');
+  WriteColourLineCentred(kHelpRow, 1, kLastColumn, ShowForeign ? ForeignModeHelpLine : EnglishModeHelpLine);
+  if (window.cur != nullptr) {
+    Text translation = ShowForeign ? window.cur->englishText : window.cur->foreignText;
+    translation.truncate(kTranslationWidth);
+    WriteTextKeepAttr(kTranslationRow, kTranslationColumn, translation);
+  }
+}
+
+}  // namespace
+
+void BrowseVocabulary() {
+  MessageBox(0, 0, kSectionChoiceAttr, SectionChoiceText, KeySet{'W', 'P', 'w', 'p'});
+  if (LastChar == 'W') {
+    CurrentSection = kWordsSection;
+    SectionName = "Words";
+  } else {
+    CurrentSection = kPhrasesSection;
+    SectionName = "Phrases";
+  }
+  if (LastScan == pc::scan::Esc) return;  // the box has put the screen back
+
+  ShowForeign = true;
+  RenumberSection();
+  DrawBrowserHeader();
+  FillRect(kHelpRow, 1, 1, kLastColumn, kHelpRowAttr, ' ');
+  WriteColourLineCentred(kHelpRow, 1, kLastColumn, BrowserHelpLine);
+  ListWindow window = WindowAtFirstEntry();
+
+  // Home, End, PgUp and PgDn become runs of single Up or Down steps, one per
+  // pass with a full redraw, during which no key is read.
+  bool repeating = false;
+  int repeatCount = 0;
+  const auto startRun = [&](int steps, std::uint8_t step) {
+    if (steps < 1) return;
+    repeating = true;
+    repeatCount = steps;
+    LastScan = step;
+  };
+
+  bool running = true;
+  while (running) {
+    DrawWindowContents(window);
+    if (repeating) {
+      if (--repeatCount < 1) repeating = false;
+    } else {
+      // Keys that came while the screen was drawn are dropped: a held key
+      // makes one step per redraw, never a backlog.
+      FlushKeys();
+      ReadKeyPress(LastChar, LastScan);
+    }
+    if (LastChar >= 'a' && LastChar <= 'z') LastChar = static_cast<std::uint8_t>(LastChar - kCaseDistance);
+    if (LastChar >= 'A' && LastChar <= 'Z') JumpToLetter(window, LastChar);
+
+    // An empty section has no highlighted entry; its runs have no steps.
+    const int number = window.cur != nullptr ? window.cur->orderNumber : 0;
+    switch (LastScan) {
+      case pc::scan::F2:
+        SwapSectionOrders();
+        ShowForeign = !ShowForeign;
+        RenumberSection();
+        DrawBrowserHeader();
+        window = WindowAtFirstEntry();
+        break;
+      case pc::scan::Home:
+        startRun(number - 1, pc::scan::Up);
+        break;
+      case pc::scan::End:
+        startRun(CurrentCount() - number, pc::scan::Down);
+        break;
+      case pc::scan::PgUp:
+        startRun(std::min(number - 1, ListRows), pc::scan::Up);
+        break;
+      case pc::scan::PgDn:
+        startRun(std::min(CurrentCount() - number, ListRows), pc::scan::Down);
+        break;
+      case pc::scan::Down:
+        MoveDown(window);
+        break;
+      case pc::scan::Up:
+        MoveUp(window);
+        break;
+      case pc::scan::Esc:
+        running = false;
+        break;
+      default:
+        break;
+    }
+  }
+  CloseCurtain(kWindowTop, kWindowLeft, kCurtainRowSpan, kWindowWidth);
+  if (!ShowForeign) SwapSectionOrders();  // the store goes back to file order
+}

@@ -1,0 +1,85 @@
+#include "praxo/practice_run.h"
+
+#include <cmath>
+
+#include "console/console.h"
+#include "praxo/convert_marks.h"
+#include "praxo/rewards.h"
+#include "praxo/set_choice.h"
+#include "praxo/state.h"
+#include "praxo/unit_file.h"
+
+namespace praxo {
+namespace {
+
+constexpr int kUnitNumberColumn = 65;
+constexpr std::string_view kUnitNumber = "Unit # ";
+constexpr int kPromptRow = 10;
+constexpr std::string_view kItemContinue = "                                               Press ENTER to Continue   ";
+
+// Units 20 and 40 are short stories: their items keep their order.
+constexpr double kStoryUnitSpacing = 20;
+
+constexpr int kScoreRow = 10;
+constexpr int kScoreColumn = 16;
+constexpr std::string_view kScoreText = "Hay una serenata si hay 15+ correcto.  Su marca es ";
+constexpr std::string_view kScoreContinue = "               Press ENTER to Continue  ";
+constexpr int kSerenadeScore = 15;
+
+enum class ItemOutcome { Done, Abandoned };
+
+ItemOutcome AskItem(const PracticeItem& item) {
+  console::ClearScreen();
+  console::MoveCursor(1, kUnitNumberColumn);
+  console::Print(kUnitNumber);
+  console::PrintNumber(FileNumber);
+  console::PrintEmptyLine();
+  console::MoveCursor(kPromptRow, 1);
+  console::PrintLine(item.promptText);
+  console::PrintEmptyLine();
+  console::PrintEmptyLine();
+
+  std::string answer = console::LineEntry();
+  console::PrintEmptyLine();
+  console::PrintEmptyLine();
+  if (IsEscape(answer)) return ItemOutcome::Abandoned;
+
+  ConvertMarks(answer);
+  console::PrintLine(answer);
+  console::PrintEmptyLine();
+  if (answer == item.answerText) {
+    ++Score;
+    ShowPraise(item.promptText, item.answerText);
+  } else {
+    console::PrintLine(item.answerText);
+    console::PrintEmptyLine();
+    console::PrintEmptyLine();
+    console::TextEntry(kItemContinue);
+  }
+  return ItemOutcome::Done;
+}
+
+void ShowScore() {
+  console::ClearScreen();
+  console::MoveCursor(kScoreRow, kScoreColumn);
+  console::Print(kScoreText);
+  console::PrintNumber(Score);
+  console::PrintEmptyLine();
+  console::PrintEmptyLine();
+  console::TextEntry(kScoreContinue, console::EntryForm::Question);
+  console::PrintEmptyLine();
+}
+
+}  // namespace
+
+void RunPractice() {
+  ReadUnit();
+  for (const PracticeItem& item : PracticeItems) {
+    if (AskItem(item) == ItemOutcome::Abandoned) return;
+  }
+  if (std::fmod(FileNumber, kStoryUnitSpacing) != 0) SaveRotatedUnit();
+  ShowScore();
+  if (Score >= kSerenadeScore) OfferSerenade();
+}
+
+}  // namespace praxo

@@ -1,0 +1,209 @@
+// The real praxo in a terminal: a unit practised from the start to the
+// score, the unit file left on disk, and a run left or killed on the way.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "pc/code_page.h"
+#include "tests/e2e/support/pty_session.h"
+#include "tests/support/screen_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEnter = "\r";
+constexpr const char* kSpeedPrompt = "To Change Your Factor Again Restart Program";
+constexpr const char* kMenuPrompt = "Select by Number";
+constexpr const char* kLineEnd = "\r\n";
+// CPU time allowed while a prompt waits for a second: 5 ticks (50 ms).
+constexpr long kMostIdleTicks = 5;
+
+struct Item {
+  std::string english;  // CP437
+  std::string spanish;
+};
+
+// The lines of a unit file in the program's layout: "English","Spanish" CR LF.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find(kLineEnd, at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end == std::string::npos ? bytes.size() : end + 2;
+  }
+  return lines;
+}
+
+std::vector<Item> Items(const std::string& bytes) {
+  std::vector<Item> items;
+  for (const std::string& line : Lines(bytes)) {
+    const std::size_t middle = line.find("\",\"");
+    items.push_back({line.substr(1, middle - 1), line.substr(middle + 3, line.size() - middle - 4)});
+  }
+  return items;
+}
+
+// CPU time a process has used, in clock ticks (user and system).
+long CpuTicks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // after the command name
+  std::string field;
+  long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stol(field);
+    if (i == 15) system = std::stol(field);
+  }
+  return user + system;
+}
+
+std::string Rotated(const std::string& bytes) {
+  const std::vector<std::string> lines = Lines(bytes);
+  std::string rotated;
+  for (std::size_t i = 0; i < lines.size(); ++i) rotated += lines[(i + lines.size() / 2) % lines.size()] + kLineEnd;
+  return rotated;
+}
+
+// The keys that type a CP437 answer: as UTF-8 text, in the mark notation,
+// or with the function keys for the accented letters.
+enum class Typing { Utf8, Marks, FunctionKeys };
+
+std::string KeysFor(const std::string& cp437, Typing typing) {
+  struct Accent {
+    char cp437;
+    const char* marks;
+    const char* functionKey;  // as xterm sends it
+  };
+  static const Accent kAccents[] = {
+      {'\xA4', "n~", "\x1bOP"},   {'\xA0', "a'", "\x1bOR"},   {'\x82', "e'", "\x1bOS"},
+      {'\xA1', "i'", "\x1b[15~"}, {'\xA2', "o'", "\x1b[17~"}, {'\xA3', "u'", "\x1b[18~"},
+      {'\x81', "u:", "\x1b[19~"}, {'\xAD', "!'", "\x1b[20~"}, {'\xA8', "?'", "\x1b[21~"},
+  };
+  if (typing == Typing::Utf8) return pc::Cp437ToUtf8(cp437);
+  std::string keys;
+  for (const char ch : cp437) {
+    const Accent* accent = nullptr;
+    for (const Accent& a : kAccents) accent = a.cp437 == ch ? &a : accent;
+    if (accent == nullptr) {
+      keys += ch;
+    } else {
+      keys += typing == Typing::Marks ? accent->marks : accent->functionKey;
+    }
+  }
+  return keys;
+}
+
+class PraxoInTerminal : public ::testing::Test {
+ protected:
+  void CopyShipped(const std::string& name) { folder_.CopyShipped(name); }
+  std::string FileText(const std::string& name) const { return folder_.Read(name); }
+  e2e::Launch Praxo() const { return e2e::Launch("praxo", {"--mute"}).In(folder_.Path()); }
+
+  // From the title to the first item of a unit of set 1.
+  static void StartUnit(e2e::PtySession& session, const std::string& unit, bool reverse) {
+    ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
+    ASSERT_TRUE(session.WaitForText(kSpeedPrompt)) << session.Screen();
+    session.Send(std::string("0") + kEnter);
+    ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+    session.Send(std::string("4") + kEnter);
+    ASSERT_TRUE(session.WaitForText("Select Set Number 1 or 2")) << session.Screen();
+    session.Send(std::string("1") + kEnter);
+    ASSERT_TRUE(session.WaitForText("Accented Upper Case Are NOT Used")) << session.Screen();
+    session.Send(kEnter);
+    ASSERT_TRUE(session.WaitForText("Select 1 Thru 40 or Enter esc")) << session.Screen();
+    session.Send(unit + kEnter);
+    ASSERT_TRUE(session.WaitForText("Reverse to Spanish - English")) << session.Screen();
+    session.Send(std::string(reverse ? "R" : "") + kEnter);
+    ASSERT_TRUE(session.WaitForRowText(1, "Unit #  " + unit + " ")) << session.Screen();
+  }
+
+  test_support::TemporaryDirectory folder_;
+};
+
+TEST_F(PraxoInTerminal, ACompleteRunScoresAndRotatesTheUnitFile) {
+  CopyShipped("set1.lst");
+  CopyShipped("UNIT7.DAT");
+  const std::string original = FileText("UNIT7.DAT");
+  const std::vector<Item> items = Items(original);
+  ASSERT_EQ(items.size(), 20u);
+
+  e2e::PtySession session(Praxo());
+  ASSERT_NO_FATAL_FAILURE(StartUnit(session, "7", false));
+  EXPECT_NE(session.Row(25).find("F1 ñ"), std::string::npos) << session.Row(25);
+  const Typing typings[] = {Typing::Utf8, Typing::Marks, Typing::FunctionKeys};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(items[i].english))) << i << "\n" << session.Screen();
+    if (i < std::size(typings)) {
+      session.Send(KeysFor(items[i].spanish, typings[i]) + kEnter);
+    } else {
+      session.Send(std::string("no s\xC3\xA9") + kEnter);
+      ASSERT_TRUE(session.WaitForRowText(18, pc::Cp437ToUtf8(items[i].spanish))) << i << "\n" << session.Screen();
+      session.Send(kEnter);
+    }
+  }
+  ASSERT_TRUE(session.WaitForText("Hay una serenata si hay 15+ correcto.  Su marca es  3 ")) << session.Screen();
+  EXPECT_EQ(FileText("UNIT7.DAT"), Rotated(original));
+  session.Send(kEnter);
+  ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  session.Send(std::string("1") + kEnter);
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_TRUE(session.TerminalState().Restored());
+}
+
+TEST_F(PraxoInTerminal, AReversedRunLeftWithEscChangesNothing) {
+  CopyShipped("set1.lst");
+  CopyShipped("UNIT7.DAT");
+  const std::string original = FileText("UNIT7.DAT");
+  const std::vector<Item> items = Items(original);
+
+  e2e::PtySession session(Praxo());
+  ASSERT_NO_FATAL_FAILURE(StartUnit(session, "7", true));
+  ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(items[0].spanish))) << session.Screen();
+  session.Send(items[0].english + kEnter);
+  ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(items[1].spanish))) << session.Screen();
+  session.Send(std::string("esc") + kEnter);
+  ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  EXPECT_EQ(FileText("UNIT7.DAT"), original);
+
+  // Waiting at a prompt sleeps.
+  const long before = CpuTicks(session.Pid());
+  session.Pump(e2e::milliseconds(1000));
+  EXPECT_LE(CpuTicks(session.Pid()) - before, kMostIdleTicks);
+  session.Send(std::string("1") + kEnter);
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+TEST_F(PraxoInTerminal, KilledDuringTheRewriteTheUnitIsWholeEitherWay) {
+  CopyShipped("set1.lst");
+  CopyShipped("UNIT5.DAT");
+  const std::string original = FileText("UNIT5.DAT");
+  const std::string rotated = Rotated(original);
+  const std::vector<Item> items = Items(original);
+
+  for (const int delayMicroseconds : {0, 1000}) {
+    SCOPED_TRACE(delayMicroseconds);
+    e2e::PtySession session(Praxo());
+    ASSERT_NO_FATAL_FAILURE(StartUnit(session, "5", false));
+    std::string keys;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) keys += std::string("x") + kEnter + kEnter;
+    session.Send(keys + "x" + kEnter);
+    ASSERT_TRUE(session.WaitForRowText(18, pc::Cp437ToUtf8(items.back().spanish))) << session.Screen();
+    session.Send(kEnter);  // the last item is done: the rewrite follows
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds));
+    session.Signal(SIGKILL);
+    EXPECT_EQ(session.WaitForExit(), 128 + SIGKILL);
+    const std::string left = FileText("UNIT5.DAT");
+    EXPECT_TRUE(left == original || left == rotated) << left;
+  }
+}
+
+}  // namespace

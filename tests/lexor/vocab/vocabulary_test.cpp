@@ -1,0 +1,330 @@
+// The store as LoadVocabulary builds it from the three files.
+#include "lexor/vocab/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "pc/heap.h"
+#include "pc/keyboard.h"
+#include "pc/screen_memory.h"
+#include "tests/lexor/vocab/store_fixture.h"
+
+namespace {
+
+using vocab_test::Lines;
+using vocab_test::Walk;
+using vocab_test::WalkEnglish;
+using Texts = std::vector<std::string>;
+
+std::size_t Slot(char letter) { return static_cast<std::size_t>(letter - 'A'); }
+
+class VocabularyTest : public vocab_test::StoreTest {};
+
+// Three words and two phrases whose first phrase in file order is not the
+// first in English order.
+const std::string kSource = Lines({"casa", "coche", "cama", "*", "\xA8Qu\x82 tal?", "buenos d\xA1" "as"});
+const std::string kQuestions = Lines({"q casa", "q coche", "q cama", "*", "q que tal", "q buenos"});
+const std::string kEnglish = Lines({"house", "car", "bed", "*", "how are you?", "good morning"});
+
+TEST_F(VocabularyTest, FileOrderIsOneChainOverBothSections) {
+  Load(kSource, kQuestions, kEnglish);
+  EXPECT_EQ(SectionCount[1], 3);
+  EXPECT_EQ(SectionCount[2], 2);
+  const Texts fileOrder{"casa", "coche", "cama", "\xA8Qu\x82 tal?", "buenos d\xA1" "as"};
+  EXPECT_EQ(Walk(SectionHead[1], &VocabularyEntry::next), fileOrder);
+  EXPECT_EQ(SectionHead[2]->foreignText.str(), "\xA8Qu\x82 tal?");
+  EXPECT_EQ(SectionHead[1]->prev, nullptr);
+  EXPECT_EQ(SectionHead[2]->prev->foreignText.str(), "cama");
+
+  VocabularyEntry* last = SectionHead[2]->next;
+  EXPECT_EQ(last->next, nullptr);
+  EXPECT_EQ(Walk(last, &VocabularyEntry::prev), Texts(fileOrder.rbegin(), fileOrder.rend()));
+
+  int number = 1;
+  for (VocabularyEntry* e = SectionHead[1]; e != nullptr; e = e->next, ++number) {
+    EXPECT_EQ(e->orderNumber, number) << e->foreignText.str();
+  }
+}
+
+TEST_F(VocabularyTest, EveryEntryGetsItsOwnQuestionAndEnglishText) {
+  Load(kSource, kQuestions, kEnglish);
+  const Texts questions{"q casa", "q coche", "q cama", "q que tal", "q buenos"};
+  const Texts english{"house", "car", "bed", "how are you?", "good morning"};
+  Texts gotQuestions;
+  for (VocabularyEntry* e = SectionHead[1]; e != nullptr; e = e->next) gotQuestions.push_back(e->questionText.str());
+  EXPECT_EQ(gotQuestions, questions);
+  EXPECT_EQ(WalkEnglish(SectionHead[1], &VocabularyEntry::next), english);
+}
+
+TEST_F(VocabularyTest, EnglishOrderAndItsTwoLinksBetweenTheSections) {
+  Load(kSource, kQuestions, kEnglish);
+  EXPECT_EQ(WalkEnglish(AltHead[1], &VocabularyEntry::nextAlt, 3), (Texts{"bed", "car", "house"}));
+  EXPECT_EQ(WalkEnglish(AltHead[2], &VocabularyEntry::nextAlt), (Texts{"good morning", "how are you?"}));
+  EXPECT_EQ(AltHead[1]->prevAlt, nullptr);
+
+  VocabularyEntry* lastWord = AltHead[1]->nextAlt->nextAlt;
+  // The last word points at the first phrase in file order, whatever its
+  // English place; the first phrase in English order points back at it.
+  EXPECT_EQ(lastWord->nextAlt, SectionHead[2]);
+  EXPECT_EQ(AltHead[2]->prevAlt, lastWord);
+  EXPECT_EQ(SectionHead[2]->nextAlt, nullptr);
+  EXPECT_EQ(SectionHead[2]->prevAlt, AltHead[2]);
+}
+
+TEST_F(VocabularyTest, SortsUpperCasedByCharacterCodeWithEqualKeysInFileOrder) {
+  Load(Lines({"b1", "a1", "B2", "A2", "zz", "car", "card", "y"}), "",
+       Lines({"b", "a", "B", "A", "[x]", "card", "car", "Zoo"}));
+  // Only a to z fold, so "a" sorts before "[" (91) and "Zoo" before it too.
+  EXPECT_EQ(Walk(AltHead[1], &VocabularyEntry::nextAlt),
+            (Texts{"a1", "A2", "b1", "B2", "card", "car", "y", "zz"}));
+  Texts backwards = Walk(AltHead[1]->nextAlt->nextAlt->nextAlt->nextAlt->nextAlt->nextAlt->nextAlt,
+                         &VocabularyEntry::prevAlt);
+  EXPECT_EQ(backwards, (Texts{"zz", "y", "car", "card", "B2", "b1", "A2", "a1"}));
+}
+
+TEST_F(VocabularyTest, ForeignLetterIsTheFirstLetterAnywhereAndTheFirstEntryWins) {
+  Load(Lines({"casa", "coche", "cama", "\xA8Qu\x82 tal?", "1 uno", "...", "", "\xA4" "and\xA3"}), "",
+       Lines({"cottage", "car", "cabin", "what?", "one", "dots", "nothing", "rhea"}));
+  const LetterIndex& foreign = ForeignLetterIndex[1];
+  EXPECT_EQ(foreign[Slot('C')]->foreignText.str(), "casa");
+  EXPECT_EQ(foreign[Slot('Q')]->foreignText.str(), "\xA8Qu\x82 tal?");
+  EXPECT_EQ(foreign[Slot('U')]->foreignText.str(), "1 uno");
+  // The accented capital is not a letter A..Z: "ñandú" goes under A.
+  EXPECT_EQ(foreign[Slot('A')]->foreignText.str(), "\xA4" "and\xA3");
+  int slots = 0;
+  for (const VocabularyEntry* e : foreign) slots += e != nullptr;
+  EXPECT_EQ(slots, 4);
+  for (const VocabularyEntry* e : ForeignLetterIndex[2]) EXPECT_EQ(e, nullptr);
+}
+
+TEST_F(VocabularyTest, EnglishLetterIsTheVeryFirstCharacterAndTheFirstInEnglishOrderWins) {
+  Load(Lines({"casa", "coche", "cama", "ir", "qu\x82", "nada", "*", "hola"}), "",
+       Lines({"cottage", "car", "Cabin", "to go", "\xA8what?", "", "*", "hello"}));
+  const LetterIndex& english = EnglishLetterIndex[1];
+  EXPECT_EQ(english[Slot('C')]->foreignText.str(), "cama");
+  EXPECT_EQ(english[Slot('T')]->foreignText.str(), "ir");
+  EXPECT_EQ(english[Slot('W')], nullptr);
+  int slots = 0;
+  for (const VocabularyEntry* e : english) slots += e != nullptr;
+  EXPECT_EQ(slots, 2);
+  EXPECT_EQ(EnglishLetterIndex[2][Slot('H')]->foreignText.str(), "hola");
+  EXPECT_EQ(EnglishLetterIndex[1][Slot('H')], nullptr);
+}
+
+struct ShapeCase {
+  const char* name;
+  std::string src;
+  int words;
+  int phrases;
+  Texts phraseTexts;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class FileShapeTest : public vocab_test::StoreTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(FileShapeTest, GivesTheSections) {
+  const ShapeCase& c = GetParam();
+  Load(c.src, c.src, c.src);
+  EXPECT_EQ(SectionCount[1], c.words);
+  EXPECT_EQ(SectionCount[2], c.phrases);
+  EXPECT_EQ(SectionHead[1] == nullptr, c.words == 0);
+  EXPECT_EQ(AltHead[1] == nullptr, c.words == 0);
+  EXPECT_EQ(SectionHead[2] == nullptr, c.phrases == 0);
+  EXPECT_EQ(AltHead[2] == nullptr, c.phrases == 0);
+  EXPECT_EQ(Walk(SectionHead[2], &VocabularyEntry::next), c.phraseTexts);
+  // Every entry is reached from the start of the chain.
+  EXPECT_EQ(Walk(FirstEntry(), &VocabularyEntry::next).size(), static_cast<std::size_t>(c.words + c.phrases));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, FileShapeTest,
+    ::testing::Values(ShapeCase{"NoSeparator", Lines({"uno", "dos"}), 2, 0, {}},
+                      ShapeCase{"SeparatorLast", Lines({"uno", "dos", "*"}), 2, 1, {""}},
+                      ShapeCase{"TwoSeparators", Lines({"uno", "*", "*", "hola"}), 1, 2, {"*", "hola"}},
+                      ShapeCase{"EmptyLastLine", Lines({"uno", "", "*", "hola", ""}), 2, 2, {"hola", ""}},
+                      ShapeCase{"Empty", "", 0, 0, {}},
+                      ShapeCase{"SeparatorFirst", Lines({"*", "hola", "adi\xA2s"}), 0, 2, {"hola", "adi\xA2s"}}),
+    [](const ::testing::TestParamInfo<ShapeCase>& param) { return std::string(param.param.name); });
+
+TEST_F(VocabularyTest, EmptySourceSkipsTheOtherFilesLines) {
+  Load("", Lines({"q", "*", "q"}), Lines({"one", "*", "two"}));
+  EXPECT_EQ(FirstEntry(), nullptr);
+  EXPECT_EQ(FindEntryByNumber(1), nullptr);
+  for (const int s : {1, 2}) {
+    for (const VocabularyEntry* e : ForeignLetterIndex[s]) EXPECT_EQ(e, nullptr);
+    for (const VocabularyEntry* e : EnglishLetterIndex[s]) EXPECT_EQ(e, nullptr);
+  }
+}
+
+TEST_F(VocabularyTest, SectionsOfDifferentLengthsPairWithinEachSection) {
+  Load(Lines({"uno", "dos", "tres", "*", "hola", "adi\xA2s"}),
+       Lines({"q uno", "q dos", "q tres", "q surplus", "*", "q hola"}),
+       Lines({"one", "*", "hello", "goodbye", "surplus"}));
+  Texts questions;
+  for (VocabularyEntry* e = FirstEntry(); e != nullptr; e = e->next) questions.push_back(e->questionText.str());
+  EXPECT_EQ(questions, (Texts{"q uno", "q dos", "q tres", "q hola", ""}));
+  EXPECT_EQ(WalkEnglish(FirstEntry(), &VocabularyEntry::next), (Texts{"one", "", "", "hello", "goodbye"}));
+  // The words without an English line still have their place in the order.
+  EXPECT_EQ(Walk(AltHead[1], &VocabularyEntry::nextAlt, 3), (Texts{"dos", "tres", "uno"}));
+  EXPECT_EQ(Walk(AltHead[2], &VocabularyEntry::nextAlt), (Texts{"adi\xA2s", "hola"}));
+  EXPECT_EQ(EnglishLetterIndex[1][Slot('O')]->foreignText.str(), "uno");
+}
+
+TEST_F(VocabularyTest, SectionsOfMoreThan127EntriesKeepTheirCountsAndNumbers) {
+  std::string src, eng;
+  for (int i = 1; i <= 200; ++i) src += "w" + std::to_string(i) + "\r\n", eng += "e" + std::to_string(1000 + i) + "\r\n";
+  src += "*\r\n", eng += "*\r\n";
+  for (int i = 1; i <= 150; ++i) src += "p" + std::to_string(i) + "\r\n", eng += "f" + std::to_string(1000 + i) + "\r\n";
+  Load(src, "", eng);
+  EXPECT_EQ(SectionCount[1], 200);
+  EXPECT_EQ(SectionCount[2], 150);
+  EXPECT_EQ(FindEntryByNumber(128)->foreignText.str(), "w128");
+  EXPECT_EQ(FindEntryByNumber(300)->foreignText.str(), "p100");
+  EXPECT_EQ(FindEntryByNumber(350)->foreignText.str(), "p150");
+  const Texts english = WalkEnglish(AltHead[1], &VocabularyEntry::nextAlt, 201);
+  ASSERT_EQ(english.size(), 201u);
+  EXPECT_EQ(english[199], "e1200");
+  EXPECT_EQ(english[200], "f1001");  // on into the phrases at their file-order head
+}
+
+TEST_F(VocabularyTest, FindEntryByNumberGivesNoneForANumberNoEntryHolds) {
+  Load(kSource, kQuestions, kEnglish);
+  EXPECT_EQ(FindEntryByNumber(4), SectionHead[2]);
+  for (const int n : {0, -1, 6, 256, 1 + 256}) EXPECT_EQ(FindEntryByNumber(n), nullptr) << n;
+}
+
+TEST_F(VocabularyTest, FreeVocabularyGivesTheHeapBackAndEmptiesTheStore) {
+  const std::size_t before = pc::MaxAvail();
+  Load(kSource, kQuestions, kEnglish);
+  EXPECT_EQ(pc::MaxAvail(), before - 5 * kEntryHeapBytes);
+  FreeVocabulary();
+  EXPECT_EQ(pc::MaxAvail(), before);
+  EXPECT_EQ(FirstEntry(), nullptr);
+  EXPECT_EQ(SectionCount[1], 0);
+  EXPECT_EQ(ForeignLetterIndex[1][Slot('C')], nullptr);
+}
+
+// Running out of memory after a number of entries.
+class OutOfMemoryTest : public vocab_test::StoreTest {
+ protected:
+  void UseHeapForEntries(int entries) {
+    pc::MachineSettings settings = DefaultSettings();
+    settings.heapBytes = static_cast<std::size_t>(entries) * kEntryHeapBytes + kEntryHeapBytes - 1;
+    UseMachine(settings);
+  }
+  // Keys typed before the box opens are thrown away: type them once it shows.
+  void AnswerLater(std::string_view keys) { Machine().TypeAt(kAfterTheBoxOpens, keys); }
+  static constexpr pc::Microseconds kAfterTheBoxOpens = 1000;
+  const std::string src = Lines({"uno", "dos", "tres", "cuatro", "*", "hola", "adi\xA2s"});
+  const std::string phr = Lines({"q1", "q2", "q3", "q4", "*", "q5", "q6"});
+  const std::string eng = Lines({"one", "two", "three", "four", "*", "hello", "goodbye"});
+};
+
+struct ContinueCase {
+  const char* name;
+  int entries;
+  const char* keys;
+  int words;
+  int phrases;
+};
+void PrintTo(const ContinueCase& c, std::ostream* os) { *os << c.name; }
+
+class OutOfMemoryContinueTest : public OutOfMemoryTest, public ::testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(OutOfMemoryContinueTest, KeepsTheEntriesLoadedSoFar) {
+  const ContinueCase& c = GetParam();
+  UseHeapForEntries(c.entries);
+  WriteFiles(src, phr, eng);
+  AnswerLater(c.keys);
+  LoadVocabulary();
+  EXPECT_EQ(Machine().KeysLeft(), 0u);
+  EXPECT_EQ(SectionCount[1], c.words);
+  EXPECT_EQ(SectionCount[2], c.phrases);
+  const Texts all{"uno", "dos", "tres", "cuatro", "hola", "adi\xA2s"};
+  const Texts allEnglish{"one", "two", "three", "four", "hello", "goodbye"};
+  const auto loaded = static_cast<std::size_t>(c.entries);
+  EXPECT_EQ(Walk(FirstEntry(), &VocabularyEntry::next), Texts(all.begin(), all.begin() + c.entries));
+  EXPECT_EQ(WalkEnglish(FirstEntry(), &VocabularyEntry::next), Texts(allEnglish.begin(), allEnglish.begin() + c.entries));
+  EXPECT_EQ(FindEntryByNumber(c.entries)->questionText.str(), "q" + std::to_string(c.entries));
+  EXPECT_EQ(Walk(AltHead[1], &VocabularyEntry::nextAlt).size(), loaded);
+  EXPECT_EQ(pc::MaxAvail(), kEntryHeapBytes - 1);
+  // The box has put the screen back.
+  EXPECT_EQ(Machine().Row(12), std::string(80, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OutOfMemoryContinueTest,
+                         ::testing::Values(ContinueCase{"YesInTheWords", 3, "Y", 3, 0},
+                                           ContinueCase{"SmallYes", 2, "y", 2, 0},
+                                           ContinueCase{"EscInThePhrases", 5, "\x1B", 4, 1}),
+                         [](const ::testing::TestParamInfo<ContinueCase>& param) { return std::string(param.param.name); });
+
+TEST_F(OutOfMemoryTest, ShowsTheBoxAndIgnoresOtherKeys) {
+  UseHeapForEntries(2);
+  WriteFiles(src, phr, eng);
+  AnswerLater("x");
+  // The box is on the screen while it waits: stop the machine there.
+  EXPECT_THROW(LoadVocabulary(), pc::dos::ProgramEnd);
+  ExpectText(4, 15, "\xC9" + std::string(50, '\xCD') + "\xBB");
+  ExpectText(5, 15, "\xBA             OOPS! OUT OF MEMORY!");
+  ExpectText(15, 17, "Would you like to continue running this program? \xBA");
+  ExpectText(17, 17, "               <Y>es or <N>o");
+  ExpectText(19, 15, "\xC8");
+  ExpectAttr(5, 15, 79, 52);
+  EXPECT_EQ(SectionCount[1], 2);
+}
+
+TEST_F(OutOfMemoryTest, NoEndsTheProgramAfterTwoConsoleLines) {
+  for (const char answer : {'n', 'N'}) {
+    UseHeapForEntries(3);
+    WriteFiles(src, phr, eng);
+    AnswerLater(std::string(1, answer));
+    const pc::RunResult result = Machine().Run([](const std::vector<std::string>&) {
+      LanguageName = "Spanish";
+      LoadVocabulary();
+      return 1;
+    });
+    EXPECT_EQ(result.exitCode, 0) << answer;
+    EXPECT_EQ(result.message, "OUT OF MEMORY!!\r\nProgram Aborted.\r\n");
+    EXPECT_EQ(FirstEntry(), nullptr);
+    EXPECT_EQ(pc::MaxAvail(), 4 * kEntryHeapBytes - 1);
+    ExpectText(1, 1, "OUT OF MEMORY!!");
+    ExpectText(2, 1, "Program Aborted.");
+    for (int row = 3; row <= 25; ++row) {
+      ExpectText(row, 1, std::string(80, ' '));
+      ExpectAttr(row, 1, 15, 80);
+    }
+  }
+}
+
+class MissingFileTest : public vocab_test::StoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingFileTest, StopsWithRuntimeError2BeforeAnythingIsDrawn) {
+  // A heap too small for one entry: the out-of-memory box would show if the
+  // files were not all read first.
+  pc::MachineSettings settings = DefaultSettings();
+  settings.heapBytes = 0;
+  UseMachine(settings);
+  WriteFiles(Lines({"uno"}), Lines({"q"}), Lines({"one"}));
+  std::filesystem::remove(Files().Path() / GetParam());
+  pc::ScreenBuffer before{};
+  const pc::RunResult result = Machine().Run([&before](const std::vector<std::string>&) {
+    before = pc::ScreenMemory();
+    LanguageName = "Spanish";
+    LoadVocabulary();
+    return 0;
+  });
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.message.rfind("Runtime error 2 at ", 0), 0u) << result.message;
+  EXPECT_TRUE(pc::ScreenMemory() == before);
+  EXPECT_EQ(FirstEntry(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, MissingFileTest, ::testing::Values("Spanish.src", "Spanish.phr", "Spanish.eng"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param).substr(8);
+                         });
+
+}  // namespace

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pc/keyboard.h"
+#include "praxo/state.h"
+#include "tests/praxo/praxo_test.h"
+#include "tests/praxo/screens.h"
+
+namespace {
+
+using namespace praxo_test;
+
+// The items of a unit with their halves exchanged, as after a complete run.
+std::vector<UnitItem> Rotated(const std::vector<UnitItem>& items) {
+  const auto half = static_cast<std::ptrdiff_t>(items.size() / 2);
+  std::vector<UnitItem> rotated(items.begin() + half, items.end());
+  rotated.insert(rotated.end(), items.begin(), items.begin() + half);
+  return rotated;
+}
+
+class PraxoRun : public PraxoTest {
+ protected:
+  void SetUp() override { Files().Write("set1.lst", SetListBytes(20)); }
+
+  // Answers every item, the first `correct` of them right, and passes the
+  // score prompt.
+  void RunThrough(const std::vector<UnitItem>& items, std::size_t correct, bool reverse = false) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const std::string& answer = reverse ? items[i].english : items[i].spanish;
+      if (i < correct) {
+        Line(answer);
+      } else {
+        Line("wrong");
+        Line("");
+      }
+    }
+  }
+};
+
+TEST_F(PraxoRun, ItemScreenAndAMismatch) {
+  Files().Write("UNIT7.DAT", UnitFileBytes(NumberedItems(20)));
+  StartUnit("7");
+  Line("Spanish  1,  x");
+  RunPraxo();
+  ExpectRow(1, std::string(64, ' ') + "Unit #  7 ");
+  ExpectBlankRows(2, 9);
+  ExpectRow(10, "english 1");
+  ExpectBlankRows(11, 12);
+  ExpectRow(13, "Spanish  1,  x");
+  ExpectBlankRows(14, 15);
+  ExpectRow(16, "Spanish  1,  x");
+  ExpectBlankRows(17, 17);
+  ExpectRow(18, "spanish 1");
+  ExpectBlankRows(19, 20);
+  ExpectRow(21, kItemContinue);
+  ExpectBlankRows(22, 24);
+}
+
+TEST_F(PraxoRun, AnswerIsShownConvertedAndAMatchGoesOn) {
+  Files().Write("UNIT7.DAT", UnitFileBytes({{"Good day", "Buenos d\xA1" "as"}, {"next", "siguiente"}}));
+  StartUnit("7");
+  Line("Buenos di'as");
+  RunPraxo();
+  ExpectRow(10, "next", "a correct match leads straight to the next item");
+  EXPECT_EQ(praxo::Score, 1);
+}
+
+TEST_F(PraxoRun, MatchingIsExact) {
+  const std::string answer = "Buenos d\xA1" "as";
+  const struct {
+    std::string typed;
+    bool matches;
+  } cases[] = {
+      {"Buenos di'as", true},
+      {"Buenos d\xA1" "as", true},
+      {"buenos di'as", false},
+      {"Buenos di'as ", false},
+      {" Buenos di'as", false},
+      {"Buenos  di'as", false},
+      {"", false},
+  };
+  Files().Write("UNIT7.DAT", UnitFileBytes({{"Good day", answer}, {"next", "siguiente"}}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Restart();
+    StartUnit("7");
+    Line(c.typed);
+    RunPraxo();
+    if (c.matches) {
+      ExpectRow(10, "next");
+    } else {
+      ExpectRow(18, answer);
+      ExpectRow(21, kItemContinue);
+    }
+  }
+}
+
+TEST_F(PraxoRun, FunctionKeysTypeTheAccentedLetters) {
+  Files().Write("UNIT7.DAT", UnitFileBytes({{"the heart", "el coraz\xA2n"}, {"next", "siguiente"}}));
+  StartUnit("7");
+  Machine().Type("el coraz");
+  Machine().Press(pc::scan::F6);
+  Line("n");
+  RunPraxo();
+  ExpectRow(10, "next");
+}
+
+TEST_F(PraxoRun, AnEmptyAnswerTextIsMatchedByEnterAlone) {
+  Files().Write("UNIT7.DAT", UnitFileBytes({{"nothing", ""}, {"next", "siguiente"}}));
+  StartUnit("7");
+  Line("");
+  RunPraxo();
+  ExpectRow(10, "next");
+}
+
+TEST_F(PraxoRun, ScoreScreenAfterTheLastItem) {
+  const auto items = NumberedItems(20);
+  Files().Write("UNIT7.DAT", UnitFileBytes(items));
+  StartUnit("7");
+  RunThrough(items, 14);
+  RunPraxo();
+  ExpectBlankRows(1, 9);
+  ExpectRow(10, "               Hay una serenata si hay 15+ correcto.  Su marca es  14 ");
+  ExpectBlankRows(11, 11);
+  ExpectRow(12, "               Press ENTER to Continue  ? ");
+  ExpectBlankRows(13, 24);
+
+  Line("");
+  RunPraxo();
+  ExpectRow(20, kMenuPrompt, "a score of 14 returns to the menu");
+}
+
+TEST_F(PraxoRun, AScoreOfFifteenOrMoreOffersTheSerenadeThenTheMenu) {
+  const auto items = NumberedItems(20);
+  Files().Write("UNIT7.DAT", UnitFileBytes(items));
+  StartUnit("7");
+  RunThrough(items, 20);
+  Line("");   // the score prompt
+  Line("s");  // skip the music
+  RunPraxo();
+  EXPECT_EQ(praxo::Score, 20);
+  EXPECT_TRUE(Machine().Tones().empty());
+  ExpectRow(20, kMenuPrompt);
+
+  Restart();
+  StartUnit("7");
+  RunThrough(Rotated(items), 15);
+  Line("");
+  Line("");  // Enter plays the tune of unit 7
+  RunPraxo();
+  EXPECT_EQ(praxo::Score, 15);
+  EXPECT_EQ(Machine().Tones().size(), 135u) << "tune 1";
+  ExpectRow(20, kMenuPrompt);
+}
+
+TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
+  const auto items = NumberedItems(20);
+  const std::string original = UnitFileBytes(items);
+  Files().Write("UNIT5.DAT", original);
+  StartUnit("5");
+  RunThrough(items, 3);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), UnitFileBytes(Rotated(items)));
+  ExpectRow(20, kMenuPrompt);
+
+  Restart();
+  StartUnit("5");
+  RunThrough(Rotated(items), 0);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+}
+
+TEST_F(PraxoRun, RotationWritesTheLayoutWhateverTheFileLookedLike) {
+  Files().Write("UNIT5.DAT", "a,b\nc,\"d, e\"\n  \"f\" , g\n\n");
+  StartUnit("5");
+  RunThrough({{"a", "b"}, {"c", "d, e"}, {"f", "g"}}, 0);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), "\"c\",\"d, e\"\r\n\"f\",\"g\"\r\n\"a\",\"b\"\r\n");
+}
+
+TEST_F(PraxoRun, StoryUnitsKeepTheirOrder) {
+  for (const char* unit : {"20", "40"}) {
+    SCOPED_TRACE(unit);
+    const std::string name = std::string("UNIT") + unit + ".DAT";
+    const std::string original = "one,uno\r\ntwo,dos\r\n";
+    Files().Write(name, original);
+    Restart();
+    StartUnit(unit);
+    RunThrough({{"one", "uno"}, {"two", "dos"}}, 2);
+    Line("");
+    RunPraxo();
+    ExpectRow(20, kMenuPrompt);
+    EXPECT_EQ(Files().Read(name), original);
+  }
+}
+
+TEST_F(PraxoRun, EscLeavesTheRunAndTheFileAsItWas) {
+  const auto items = NumberedItems(20);
+  const std::string original = UnitFileBytes(items);
+  Files().Write("UNIT5.DAT", original);
+  StartUnit("5");
+  RunThrough(std::vector<UnitItem>(items.begin(), items.begin() + 11), 5);
+  Line("esc");
+  RunPraxo();
+  ExpectRow(4, kBoxEdge);
+  ExpectRow(20, kMenuPrompt);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+}
+
+TEST_F(PraxoRun, ReversedRunAsksTheSpanishAndKeepsTheFileEnglishFirst) {
+  const std::vector<UnitItem> items = {{"hello", "hola"}, {"cat", "gato"}, {"dog", "perro"}};
+  Files().Write("UNIT5.DAT", UnitFileBytes(items));
+  StartUnit("5", true);
+  RunPraxo();
+  ExpectRow(10, "hola");
+
+  Restart();
+  StartUnit("5", true);
+  RunThrough(items, 3, true);
+  Line("");
+  RunPraxo();
+  ExpectRow(20, kMenuPrompt);
+  EXPECT_EQ(praxo::Score, 3);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), UnitFileBytes(Rotated(items)));
+}
+
+TEST_F(PraxoRun, AnEnglishAnswerWithAMarkCanNeverMatch) {
+  Files().Write("UNIT5.DAT", UnitFileBytes({{"don't", "no"}, {"x", "y"}}));
+  StartUnit("5", true);
+  Line("don't");
+  RunPraxo();
+  ExpectRow(16, "dont");
+  ExpectRow(18, "don't");
+}
+
+TEST_F(PraxoRun, AShortUnitAsksOnlyItsOwnItems) {
+  Files().Write("UNIT5.DAT", UnitFileBytes(NumberedItems(20)));
+  Files().Write("UNIT6.DAT", UnitFileBytes(NumberedItems(3)));
+  // A long unit first, so that nothing of it may show up in the short one.
+  StartUnit("5");
+  Line("esc");
+  Line("4");
+  Line("1");
+  Line("");
+  Line("6");
+  Line("");
+  RunThrough(NumberedItems(3), 3);
+  RunPraxo();
+  ExpectRow(10, "               Hay una serenata si hay 15+ correcto.  Su marca es  3 ");
+  EXPECT_EQ(Files().Read("UNIT6.DAT"), UnitFileBytes({{"english 2", "spanish 2"}, {"english 3", "spanish 3"},
+                                                      {"english 1", "spanish 1"}}));
+}
+
+TEST_F(PraxoRun, UnitFilesWithoutWholeItemsAreNotAccepted) {
+  const struct {
+    const char* name;
+    const char* bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"blank lines", "\r\n \r\n"},
+      {"one text", "hello"},
+      {"an item and a half", "\"hello\",\"hola\"\r\n\"cat\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files().Write("UNIT5.DAT", c.bytes);
+    Restart();
+    StartUnit("5");
+    RunPraxo();
+    ExpectRow(10, std::string(26, ' ') + kNotAccepted);
+    EXPECT_EQ(Files().Read("UNIT5.DAT"), c.bytes);
+  }
+}
+
+TEST_F(PraxoRun, AFailedRewriteLeavesTheOldFileAndShowsNoScore) {
+  const auto items = NumberedItems(20);
+  const std::string original = UnitFileBytes(items);
+  Files().Write("UNIT5.DAT", original);
+  // The new file cannot be made beside the old one.
+  std::filesystem::create_directory(Files().Path() / "UNIT5.DAT.$$$");
+  StartUnit("5");
+  RunThrough(items, 20);
+  RunPraxo();
+  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
+  ExpectRow(11, kErrorContinue);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+}
+
+TEST_F(PraxoRun, ATextWithAQuoteCannotBeWrittenBack) {
+  const std::string original = "say \"hi\",diga \"hola\"\r\ncat,gato\r\n";
+  Files().Write("UNIT5.DAT", original);
+  StartUnit("5");
+  RunThrough({{"say \"hi\"", "diga \"hola\""}, {"cat", "gato"}}, 2);
+  RunPraxo();
+  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+}
+
+TEST_F(PraxoRun, AUtf8UnitIsShownInCp437AndWrittenBackInUtf8) {
+  const std::string original =
+      "\xEF\xBB\xBF\"tree\",\"\xC3\xA1rbol\"\n\"Spain\",\"Espa\xC3\xB1" "a\"\n\"why?\",\"\xC2\xBFpor qu\xC3\xA9?\"\n";
+  Files().Write("UNIT5.DAT", original);
+  StartUnit("5", true);
+  RunPraxo();
+  ExpectRow(10, "\xA0rbol");
+
+  Restart();
+  StartUnit("5");
+  Line("a'rbol");
+  Line("Espan~a");
+  Machine().Type("?'por qu");
+  Machine().Press(pc::scan::F4);
+  Line("?");
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(praxo::Score, 3);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"),
+            "\xEF\xBB\xBF\"Spain\",\"Espa\xC3\xB1" "a\"\n\"why?\",\"\xC2\xBFpor qu\xC3\xA9?\"\n\"tree\",\"\xC3\xA1rbol\"\n");
+}
+
+TEST_F(PraxoRun, AUtf8UnitWithCharactersCp437LacksIsLeftAlone) {
+  const std::string original = "\"euro\",\"\xE2\x82\xAC\"\r\n\"tree\",\"\xC3\xA1rbol\"\r\n";
+  Files().Write("UNIT5.DAT", original);
+  StartUnit("5");
+  RunThrough({{"euro", "?"}, {"tree", "\xA0rbol"}}, 2);
+  RunPraxo();
+  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+}
+
+TEST_F(PraxoRun, AFractionalUnitNumberIsShownAndRotated) {
+  Files().Write("UNIT2.5.DAT", UnitFileBytes(NumberedItems(2)));
+  StartUnit("2.5");
+  RunPraxo();
+  ExpectText(1, 65, "Unit #  2.5 ");
+
+  Restart();
+  StartUnit("2.5");
+  RunThrough(NumberedItems(2), 0);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT2.5.DAT"), UnitFileBytes(Rotated(NumberedItems(2))));
+}
+
+}  // namespace
