@@ -1,15 +1,13 @@
 // LEXOR in a real terminal: from its title to the confirmed exit on the
 // shipped data, the menu's slide, and the stop when the title file is missing.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <initializer_list>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/support/pty_session.h"
+#include "tests/support/screen_test.h"
 
 namespace {
 
@@ -21,29 +19,16 @@ constexpr std::size_t kEffectSteps = 25 + 6;
 constexpr std::size_t kScreenCells = 80 * 25;
 constexpr const char* kHintLine = "Use \u2191\u2193 to move the highlight up and down. Press Enter to select.";
 
-// A folder of its own with copies of the shipped files the test needs.
-class DataFolder {
- public:
-  explicit DataFolder(std::initializer_list<const char*> names) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lexor-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-    for (const char* name : names) std::filesystem::copy_file(e2e::SourceDirectory() / "data" / name, path_ / name);
-  }
-  ~DataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  DataFolder(const DataFolder&) = delete;
-  DataFolder& operator=(const DataFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
+// A folder of its own with copies of the shipped files named.
+void CopyShipped(const test_support::TemporaryDirectory& folder, const std::vector<std::string>& names) {
+  for (const std::string& name : names) folder.CopyShipped(name);
+}
 
- private:
-  std::filesystem::path path_;
-};
+const std::vector<std::string> kLessonFiles{"LEXOR.SCN", "Spanish.src", "Spanish.phr", "Spanish.eng"};
 
 TEST(LexorEndToEnd, TitleThenMenuThenConfirmedExit) {
-  const DataFolder folder{"LEXOR.SCN", "Spanish.src", "Spanish.phr", "Spanish.eng"};
+  test_support::TemporaryDirectory folder;
+  CopyShipped(folder, kLessonFiles);
   e2e::PtySession session(e2e::Launch("lexor", {"--mute"}).In(folder.Path()));
   ASSERT_TRUE(session.WaitForText(kTitleText)) << session.Screen();
   EXPECT_NE(session.Row(3).find("Ubo Language Disks presents"), std::string::npos) << session.Screen();
@@ -68,7 +53,8 @@ TEST(LexorEndToEnd, TitleThenMenuThenConfirmedExit) {
 }
 
 TEST(LexorEndToEnd, MissingTitleFileStopsWithRuntimeError2OnARestoredTerminal) {
-  const DataFolder folder{"Spanish.src", "Spanish.phr", "Spanish.eng"};
+  test_support::TemporaryDirectory folder;
+  CopyShipped(folder, {"Spanish.src", "Spanish.phr", "Spanish.eng"});
   e2e::PtySession session(e2e::Launch("lexor", {"--mute"}).In(folder.Path()));
   EXPECT_EQ(session.WaitForExit(), 2);
   EXPECT_TRUE(session.TerminalState().Restored());
@@ -76,7 +62,8 @@ TEST(LexorEndToEnd, MissingTitleFileStopsWithRuntimeError2OnARestoredTerminal) {
 }
 
 TEST(LexorEndToEnd, MenuSlidesAwayForTheTestInAboutHalfASecond) {
-  const DataFolder folder{"LEXOR.SCN", "Spanish.src", "Spanish.phr", "Spanish.eng"};
+  test_support::TemporaryDirectory folder;
+  CopyShipped(folder, kLessonFiles);
   e2e::PtySession session(e2e::Launch("lexor", {"--mute", "NT"}).In(folder.Path()));
   ASSERT_TRUE(session.WaitForRowText(25, kHintLine)) << session.Screen();
   ASSERT_TRUE(session.WaitForQuiet(200ms));
