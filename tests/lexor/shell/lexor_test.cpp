@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lexor/shell/lexor.h"
+#include "lexor/vocab/vocabulary.h"
 
 namespace lexor_test {
 
@@ -45,7 +46,12 @@ void LexorTest::TypeLater(std::string_view cp437) {
 
 void LexorTest::PressLater(std::uint8_t scan, std::uint8_t ch) { Machine().PressAt(NextKeyTime(), scan, ch); }
 
-pc::RunResult LexorTest::RunLexor(const std::vector<std::string>& args) { return Machine().Run(LexorMain, args); }
+pc::RunResult LexorTest::RunLexor(const std::vector<std::string>& args) {
+  // The program keeps its store to the end; a second run in this process
+  // starts as a fresh program would.
+  FreeVocabulary();
+  return Machine().Run(LexorMain, args);
+}
 
 int LexorTest::HighlightedItem() {
   int found = 0;
