@@ -17,6 +17,8 @@ LexorTest::LexorTest() {
   Files().CopyShipped("LEXOR.SCN");
 }
 
+LexorTest::~LexorTest() { FreeVocabulary(); }
+
 void LexorTest::WriteVocabulary(int words, int phrases) {
   std::string src, phr, eng;
   for (int i = 1; i <= words + phrases; ++i) {

@@ -26,6 +26,8 @@ inline constexpr std::uint8_t kMenuColour = 0x13;
 class LexorTest : public test_support::ScreenTest {
  protected:
   LexorTest();
+  // Frees the store the program kept, for the tests that follow.
+  ~LexorTest() override;
 
   // Spanish.src, .phr and .eng with this many words and phrases.
   void WriteVocabulary(int words, int phrases);
