@@ -3,12 +3,11 @@
 // praxo again at its title.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "tests/e2e/support/pty_session.h"
+#include "tests/support/screen_test.h"
 
 namespace {
 
@@ -17,27 +16,14 @@ constexpr const char* kMenuPrompt = "Select by Number";
 // The title stays 2.5 s before the speed factor is asked.
 constexpr e2e::milliseconds kTitleTimeout{8000};
 
-class PracticeFolder {
- public:
-  PracticeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "praxo-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    for (const char* name : {"set1.lst", "set2.lst", "UNIT1.DAT"}) {
-      std::filesystem::copy_file(e2e::SourceDirectory() / "data" / name, path_ / name);
-    }
-  }
-  ~PracticeFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// A folder of the practice program's files.
+void CopyPracticeFiles(const test_support::TemporaryDirectory& folder) {
+  for (const char* name : {"set1.lst", "set2.lst", "UNIT1.DAT"}) folder.CopyShipped(name);
+}
 
 TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
-  PracticeFolder folder;
+  test_support::TemporaryDirectory folder;
+  CopyPracticeFiles(folder);
   e2e::PtySession session(e2e::Launch("praxo", {"--mute"}).In(folder.Path()));
   ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
   ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
@@ -64,7 +50,7 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
 }
 
 TEST(PraxoInfopgs, InfopgsAloneSaysWhenPraxoIsMissing) {
-  PracticeFolder folder;
+  test_support::TemporaryDirectory folder;
   // A folder holding only infopgs: praxo is not beside it.
   const std::filesystem::path lonely = folder.Path() / "bin";
   std::filesystem::create_directory(lonely);

@@ -1,7 +1,6 @@
 // The real praxo in a terminal: a unit practised from the start to the
 // score, the unit file left on disk, and a run left or killed on the way.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 
 #include "pc/code_page.h"
 #include "tests/e2e/support/pty_session.h"
+#include "tests/support/screen_test.h"
 
 namespace {
 
@@ -31,11 +31,6 @@ struct Item {
   std::string english;  // CP437
   std::string spanish;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The lines of a unit file in the program's layout: "English","Spanish" CR LF.
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -109,20 +104,9 @@ std::string KeysFor(const std::string& cp437, Typing typing) {
 
 class PraxoInTerminal : public ::testing::Test {
  protected:
-  PraxoInTerminal() {
-    std::string pattern = (fs::temp_directory_path() / "praxo-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-  }
-  ~PraxoInTerminal() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  void CopyShipped(const std::string& name) {
-    fs::copy_file(e2e::SourceDirectory() / "data" / name, folder_ / name, fs::copy_options::overwrite_existing);
-  }
-  std::string FileText(const std::string& name) const { return ReadFile(folder_ / name); }
-  e2e::Launch Praxo() const { return e2e::Launch("praxo", {"--mute"}).In(folder_); }
+  void CopyShipped(const std::string& name) { folder_.CopyShipped(name); }
+  std::string FileText(const std::string& name) const { return folder_.Read(name); }
+  e2e::Launch Praxo() const { return e2e::Launch("praxo", {"--mute"}).In(folder_.Path()); }
 
   // From the title to the first item of a unit of set 1.
   static void StartUnit(e2e::PtySession& session, const std::string& unit, bool reverse) {
@@ -142,7 +126,7 @@ class PraxoInTerminal : public ::testing::Test {
     ASSERT_TRUE(session.WaitForRowText(1, "Unit #  " + unit + " ")) << session.Screen();
   }
 
-  fs::path folder_;
+  test_support::TemporaryDirectory folder_;
 };
 
 TEST_F(PraxoInTerminal, ACompleteRunScoresAndRotatesTheUnitFile) {

@@ -3,8 +3,6 @@
 // for its length and for its notes in order.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/support/pty_session.h"
+#include "tests/support/screen_test.h"
 
 namespace {
 
@@ -24,23 +23,11 @@ constexpr const char* kBannerRow = "BBBBBBBBBBBBb";
 constexpr e2e::milliseconds kTitleTimeout{8000};
 constexpr int kSampleRate = 48000;
 
-class PracticeFolder {
- public:
-  explicit PracticeFolder(const std::string& unit) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "praxo-sound-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    std::filesystem::copy_file(e2e::SourceDirectory() / "data" / "set1.lst", path_ / "set1.lst");
-    std::ofstream(path_ / "UNIT3.DAT", std::ios::binary) << unit;
-  }
-  ~PracticeFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// A folder with the first set list and a unit 3 of the given bytes.
+void WritePracticeFiles(const test_support::TemporaryDirectory& folder, const std::string& unit) {
+  folder.CopyShipped("set1.lst");
+  folder.Write("UNIT3.DAT", unit);
+}
 
 // Twenty items whose answer is "b", the prompt telling the item's place.
 std::string SimpleUnit() {
@@ -69,7 +56,8 @@ void StartUnit(e2e::PtySession& session, const std::string& factor) {
 }
 
 TEST(PraxoSound, PraiseStaysForTheSpeedFactorsPause) {
-  PracticeFolder folder(SimpleUnit());
+  test_support::TemporaryDirectory folder;
+  WritePracticeFiles(folder, SimpleUnit());
   e2e::PtySession session(e2e::Launch("praxo", {"--mute"}).In(folder.Path()));
   StartUnit(session, "3");
   session.Send("b\r");
@@ -123,7 +111,8 @@ std::vector<Segment> SoundSegments(const std::vector<float>& samples) {
 }
 
 TEST(PraxoSound, TuneOnePlaysItsNotesOnTime) {
-  PracticeFolder folder(SimpleUnit());
+  test_support::TemporaryDirectory folder;
+  WritePracticeFiles(folder, SimpleUnit());
   const std::filesystem::path audio = folder.Path() / "audio.raw";
   e2e::PtySession session(e2e::Launch("praxo")
                               .In(folder.Path())
