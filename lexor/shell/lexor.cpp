@@ -1,16 +1,20 @@
 #include "lexor/shell/lexor.h"
 
-#include "pc/keyboard.h"
-#include "pc/screen_memory.h"
+#include "lexor/screen/display.h"
+#include "lexor/screen/edit.h"
+#include "lexor/shell/main_menu.h"
+#include "lexor/shell/start_up.h"
+#include "lexor/shell/video_mode.h"
 
-// Until the lesson itself is built: the program's name and a key to end.
-int LexorMain(const std::vector<std::string>&) {
-  constexpr std::string_view kName = "LEXOR";
-  auto& screen = pc::ScreenMemory();
-  for (std::size_t i = 0; i < kName.size(); ++i) {
-    screen[i * 2] = static_cast<std::uint8_t>(kName[i]);
-    screen[i * 2 + 1] = 0x0F;
-  }
-  pc::ReadKey();
+int LexorMain(const std::vector<std::string>& args) {
+  // The menu starts as the program's data holds it, also when one process
+  // runs the program more than once.
+  LessonMainMenu = InitialLessonMainMenu();
+  LeaveGraphicsMode();
+  DetectDisplay();
+  InitCursor();
+  StartUp(args);
+  MainMenuLoop();
+  // The cursor comes back through InitCursor's exit hook.
   return 0;
 }

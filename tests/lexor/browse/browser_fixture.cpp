@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lexor/screen/display.h"
+#include "lexor/shell/background.h"
 #include "pc/dos.h"
 
 namespace browse_test {
@@ -13,6 +14,10 @@ constexpr pc::Microseconds kKeyGap = 10 * pc::kMicrosecondsPerSecond;
 constexpr int kListColumn = 36;
 constexpr std::size_t kListWidth = 41;
 constexpr int kMaxListRows = 11;
+constexpr int kCurtainTop = 4;
+constexpr int kCurtainBottom = 23;
+constexpr int kCurtainLeft = 33;
+constexpr int kCurtainWidth = 47;
 }  // namespace
 
 const std::array<std::string_view, kWordCount> kWords{
@@ -30,8 +35,9 @@ Key Typed(char ch) {
 Key Pressed(std::uint8_t scan) { return {scan, 0}; }
 
 BrowserTest::BrowserTest() {
-  CurtainCalls.clear();
   FillRect(1, 1, 25, 80, kBackgroundAttr, kBackgroundChar);
+  // The background the curtain repaints from.
+  SaveRect(1, 1, 25, 80, BackgroundImage);
 }
 
 BrowserTest::~BrowserTest() {
@@ -63,12 +69,12 @@ void BrowserTest::Script(std::initializer_list<Key> keys) {
 
 void BrowserTest::BrowseUntilKeysRunOut() { EXPECT_THROW(BrowseVocabulary(), pc::dos::ProgramEnd); }
 
-void BrowserTest::ExpectCurtainClosedOnce() {
-  EXPECT_EQ(CurtainCalls, (std::vector<CurtainCall>{{4, 33, 19, 47}}));
-  CurtainCalls.clear();
+void BrowserTest::ExpectWindowWiped() {
+  for (int row = kCurtainTop; row <= kCurtainBottom; ++row) {
+    ExpectText(row, kCurtainLeft, std::string(kCurtainWidth, static_cast<char>(kBackgroundChar)));
+    ExpectAttr(row, kCurtainLeft, kBackgroundAttr, kCurtainWidth);
+  }
 }
-
-void BrowserTest::ExpectNoCurtain() { EXPECT_TRUE(CurtainCalls.empty()); }
 
 void BrowserTest::ExpectHighlight(int row, std::string_view text) { ExpectListLine(row, text, 0x1F); }
 

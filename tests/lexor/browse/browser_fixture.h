@@ -10,7 +10,6 @@
 #include "lexor/browse/browse.h"
 #include "lexor/browse/browser_state.h"
 #include "pc/keyboard.h"
-#include "tests/lexor/browse/curtain_stand_in.h"
 #include "tests/lexor/vocab/store_fixture.h"
 
 namespace browse_test {
@@ -40,9 +39,9 @@ class BrowserTest : public vocab_test::StoreTest {
   // Runs the browser until it waits for a key the script does not give.
   void BrowseUntilKeysRunOut();
 
-  // Whether the window was wiped once with the curtain, or not at all.
-  void ExpectCurtainClosedOnce();
-  void ExpectNoCurtain();
+  // Whether the window and its shadow (rows 4 to 23, columns 33 to 79) were
+  // wiped back to the background.
+  void ExpectWindowWiped();
 
   // The highlighted list line: its screen row and its text.
   void ExpectHighlight(int row, std::string_view text);

@@ -280,7 +280,7 @@ TEST_F(BrowserTest, EscInTheEnglishListRestoresTheFileOrder) {
     EXPECT_EQ(Walk(SectionHead[2]->next->next, &VocabularyEntry::prev).size(), expected.size());
     EXPECT_EQ(WalkEnglish(AltHead[1], &VocabularyEntry::nextAlt, 3), (Texts{"cat", "dog", "eye"}));
     EXPECT_EQ(WalkEnglish(AltHead[2], &VocabularyEntry::nextAlt), (Texts{"good morning", "goodbye", "how are you?"}));
-    ExpectCurtainClosedOnce();
+    ExpectWindowWiped();
     FreeVocabulary();
   }
 }
@@ -301,7 +301,6 @@ TEST_F(BrowserTest, EscAtTheSectionChoiceDrawsNothing) {
   BrowseVocabulary();
   EXPECT_EQ(LastScan, scan::Esc);
   EXPECT_TRUE(pc::ScreenMemory() == before);
-  ExpectNoCurtain();
   EXPECT_EQ(FindEntryByNumber(16), SectionHead[2]);  // nothing renumbered
 }
 
