@@ -189,6 +189,12 @@ TEST_F(ConfigureTestScreen, EscWhileTypingKeepsTheCountAndTheLevelChosenBefore) 
   EXPECT_EQ(TestLevel, 2);
 }
 
+TEST_F(ConfigureTestScreen, LeavingWipesTheBoxWithItsShadow) {
+  Press(scan::Enter);
+  EXPECT_EQ(Configure(), scan::Enter);
+  EXPECT_TRUE(ShowsBackground(4, 33, 18, 46)) << ScreenDump();
+}
+
 TEST_F(ConfigureTestScreen, TheNumberFieldHasItsOwnHintAndDimsTheLevelMark) {
   Press(scan::Down);
   EXPECT_EQ(Configure(), -1);

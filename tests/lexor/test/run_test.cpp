@@ -277,11 +277,12 @@ TEST_F(TestRun, EscThenEscGoesOnWithTheTest) {
   ExpectToBeAnswered(1, 2);
 }
 
-TEST_F(TestRun, EscThenSpaceEndsTheTest) {
+TEST_F(TestRun, EscThenSpaceEndsTheTestAndWipesTheWindow) {
   Answer();
   LeaveTest();
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(lastChar_, ' ');
+  EXPECT_TRUE(ShowsBackground(4, 33, 20, 47)) << ScreenDump();
   ExpectText(25, 4, "\x18\x19 - moves selector", "the caller clears the hint");
   EXPECT_EQ(ScoreText[kTitleLine].str(), CentrePad(Text("Your current score out of 1 questions is:"), ' ', 50).str());
   EXPECT_EQ(ScoreText[kPromptLine].str(), CentrePad(Text("Press SPACE to abort test."), ' ', 50).str());

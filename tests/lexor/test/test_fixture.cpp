@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lexor/screen/display.h"
+#include "lexor/shell/background.h"
 
 namespace knowledge_test {
 namespace {
@@ -80,12 +81,23 @@ int KnowledgeTestScreen::RunOnScreen(const std::function<void()>& body) {
   const pc::RunResult result = Machine().Run([&](const std::vector<std::string>&) {
     DetectDisplay();
     SetRetracePort();
+    FillRect(1, 1, 25, 80, kBackgroundAttr, kBackgroundChar);
+    SaveRect(1, 1, 25, 80, BackgroundImage);
     body();
     return 0;
   });
   // Keys for a later run come after everything this one did.
   cursor_ = std::max(cursor_, Machine().Now()) + kFirstKeyTime;
   return result.exitCode;
+}
+
+bool KnowledgeTestScreen::ShowsBackground(int top, int left, int height, int width) {
+  for (int row = top; row < top + height; ++row) {
+    for (int col = left; col < left + width; ++col) {
+      if (Machine().Char(row, col) != kBackgroundChar || Machine().Attr(row, col) != kBackgroundAttr) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace knowledge_test

@@ -13,6 +13,10 @@
 
 namespace knowledge_test {
 
+// The background the panels are wiped back to.
+inline constexpr std::uint8_t kBackgroundChar = 177;
+inline constexpr std::uint8_t kBackgroundAttr = 0x07;
+
 // Longer than the pause after an answer, so that the next key reaches the next question.
 inline constexpr unsigned kAfterAnswerMilliseconds = 2500;
 
@@ -38,8 +42,12 @@ class KnowledgeTestScreen : public test_support::ScreenTest {
   void Answer();
   pc::Microseconds ScriptTime() const { return cursor_; }
 
-  // Runs body on the machine with the display set up. Returns how the run
-  // ended (kScriptEnded when the screen waits for a key after the script).
+  // Whether every cell of a rectangle shows the background again.
+  bool ShowsBackground(int top, int left, int height, int width);
+
+  // Runs body on the machine with the display set up and a background saved
+  // for the curtain to wipe panels back to. Returns how the run ended
+  // (kScriptEnded when the screen waits for a key after the script).
   int RunOnScreen(const std::function<void()>& body);
 
  private:
