@@ -21,6 +21,13 @@ TextFileForm& UnitForm() {
   return form;
 }
 
+// Whether the unit file holds more than the items of the run: a rewrite
+// of 20 items would lose the rest.
+bool& UnitHoldsMoreItems() {
+  static bool more = false;
+  return more;
+}
+
 std::string EnglishText(const PracticeItem& item) { return ReverseDirection ? item.answerText : item.promptText; }
 std::string SpanishText(const PracticeItem& item) { return ReverseDirection ? item.promptText : item.answerText; }
 
@@ -63,10 +70,12 @@ void ReadUnit() {
     }
     if (reader.Exhausted()) break;
   }
+  UnitHoldsMoreItems() = !reader.Exhausted();
   Score = 0;
 }
 
 void SaveRotatedUnit() {
+  if (UnitHoldsMoreItems()) return;
   const std::size_t firstHalf = PracticeItems.size() / 2;
   std::vector<PracticeItem> rotated(PracticeItems.begin() + static_cast<std::ptrdiff_t>(firstHalf),
                                     PracticeItems.end());

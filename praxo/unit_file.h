@@ -20,6 +20,8 @@ void ReadUnit();
 // leaves the old file whole; it then fails as not accepted. It also fails,
 // writing nothing, when the items would not read back as they are (a text
 // with a double quote, a UTF-8 character without a CP437 counterpart).
+// A file that holds more items than the 20 of the run is left as it is,
+// since the rewrite would lose the items after the 20th.
 void SaveRotatedUnit();
 
 }  // namespace praxo

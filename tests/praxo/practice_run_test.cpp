@@ -156,6 +156,18 @@ TEST_F(PraxoRun, AScoreOfFifteenOrMoreOffersTheSerenadeThenTheMenu) {
   ExpectRow(20, kMenuPrompt);
 }
 
+TEST_F(PraxoRun, AUnitOfMoreThanTwentyItemsIsNotCutByTheRewrite) {
+  const auto items = NumberedItems(23);
+  const std::string original = UnitFileBytes(items);
+  Files().Write("UNIT6.DAT", original);
+  StartUnit("6");
+  RunThrough(NumberedItems(20), 2);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT6.DAT"), original) << "items 21 to 23 are kept";
+  ExpectRow(20, kMenuPrompt);
+}
+
 TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
   const auto items = NumberedItems(20);
   const std::string original = UnitFileBytes(items);
