@@ -11,10 +11,15 @@ constexpr std::uint8_t kFloatingBus = 0xFF;  // what a port without a device rea
 constexpr std::uint8_t kCrtcRegisterMask = 0x1F;
 
 // A polling loop sees every change of the status bits in order. Each read
-// observes the next change after the previous read's moment and sleeps until
-// that moment has come, so the loop sleeps between changes instead of
-// spinning. After a pause longer than a frame the reads start again from the
+// observes the next change after the previous read's moment. The read sleeps
+// until that moment when it begins a vertical retrace (so a retrace wait
+// ends on time) or when it is more than kReadAhead ahead of the clock;
+// otherwise it answers at once. The loop thus sleeps between bursts of a
+// few dozen reads instead of waking at every horizontal blank, and never
+// spins. After a pause longer than a frame the reads start again from the
 // present.
+constexpr Microseconds kReadAhead = kMicrosecondsPerMillisecond;
+
 std::uint8_t ReadStatus(detail::MachineState& state) {
   const Microseconds now = state.frontEnd->Now();
   const Microseconds frame = kMicrosecondsPerSecond / kFramesPerSecond;
@@ -22,10 +27,12 @@ std::uint8_t ReadStatus(detail::MachineState& state) {
     state.statusObserved = now;
   } else {
     state.statusObserved = detail::NextStatusChange(state.statusObserved);
-    if (state.statusObserved > now) state.frontEnd->SleepUntil(state.statusObserved, false);
   }
   const std::uint8_t status = detail::StatusAt(state.statusObserved);
   const bool retraceBegins = (status & kStatusVerticalRetrace) && !(state.lastStatus & kStatusVerticalRetrace);
+  if (retraceBegins || state.statusObserved - now > kReadAhead) {
+    state.frontEnd->SleepUntil(state.statusObserved, false);
+  }
   state.lastStatus = status;
   if (retraceBegins) detail::ShowScreen();
   return status;

@@ -57,9 +57,9 @@ void WaitRetrace() {
     pc::Delay(kFrameMilliseconds);
     return;
   }
-  // Each status read sleeps until the port's bits change, so the polling
-  // takes one read per change and never spins: out of the retrace in
-  // progress, then to the start of the next one.
+  // Each status read moves on to the port's next change and the machine
+  // sleeps until it has come, so the polling never spins: out of the
+  // retrace in progress, then to the start of the next one.
   int readsLeft = kMostStatusReads;
   if (ReadRetraceBitUntil(false, readsLeft) && ReadRetraceBitUntil(true, readsLeft)) return;
   pc::Delay(kFrameMilliseconds);

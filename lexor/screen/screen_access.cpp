@@ -11,8 +11,8 @@ constexpr std::uint16_t kColourStatusPort = pc::kColourCrtcBase + 6;
 
 // Waits until touching the screen memory cannot cause snow: at once during a
 // vertical retrace, otherwise at the start of the next horizontal retrace.
-// Each status read sleeps until the port's bits change, so the loops do not
-// spin. The emulated PC has no interrupts to hold back while waiting.
+// Each status read moves on to the port's next change and the machine
+// sleeps until it has come, so the loops do not spin. The emulated PC has no interrupts to hold back while waiting.
 void WaitForSafeAccess() {
   std::uint8_t status = pc::InPort(kColourStatusPort);
   if ((status & pc::kStatusVerticalRetrace) != 0) return;

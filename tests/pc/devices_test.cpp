@@ -18,7 +18,7 @@ class Devices : public ScreenTest {};
 
 // The retrace wait a program makes: polls the status port.
 void WaitForRetrace(std::uint16_t port) {
-  // Each status read sleeps until the bits change, so these loops sleep.
+  // Each status read moves on to the next change of the bits, so these loops sleep.
   while (pc::InPort(port) & pc::kStatusVerticalRetrace) {
   }
   while (!(pc::InPort(port) & pc::kStatusVerticalRetrace)) {
