@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,22 @@ TEST_F(PraxoRun, AFailedRewriteLeavesTheOldFileAndShowsNoScore) {
   ExpectRow(10, std::string(26, ' ') + kNotAccepted);
   ExpectRow(11, kErrorContinue);
   EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+}
+
+TEST_F(PraxoRun, AReadOnlyUnitIsNotReplaced) {
+  namespace fs = std::filesystem;
+  const auto items = NumberedItems(20);
+  const std::string original = UnitFileBytes(items);
+  Files().Write("UNIT5.DAT", original);
+  const fs::path unit = Files().Path() / "UNIT5.DAT";
+  fs::permissions(unit, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  if (std::ofstream(unit, std::ios::app)) GTEST_SKIP() << "this user may write a read-only file";
+  StartUnit("5");
+  RunThrough(items, 20);
+  RunPraxo();
+  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+  EXPECT_EQ(fs::status(unit).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
 TEST_F(PraxoRun, ATextWithAQuoteCannotBeWrittenBack) {
