@@ -26,9 +26,9 @@ constexpr std::string_view kUsage[] = {
 
 constexpr std::string_view kDisk[] = {
     "This disk lets you practice in both directions: English to Spanish, and ",
-    "Spanish to English by entering R before a unit starts.  The program also ",
-    "reads set numbers above 5 and file numbers above 100, so that you can add ",
-    "sets and units of your own beside ours.  The reward response after each ",
+    "Spanish to English by entering R before a unit starts.  Set numbers above ",
+    "5 and file numbers above 100 are kept free for the sets and units of later ",
+    "Ubo Series disks.  The reward response after each ",
     "correct match stays on the screen for a time that you control with the ",
     "speed factor you enter at the start.  The whole program set fits in one ",
     "directory of a bootable disk.  It holds 40 units of 20 translations each, ",
