@@ -12,12 +12,19 @@ namespace console {
 namespace {
 
 constexpr std::uint8_t kEnter = '\r';
+// Ctrl+Enter gives a line feed on the Enter key; so does the keypad Enter
+// through tmux. Either ends the line as Enter does.
+constexpr std::uint8_t kLineFeed = '\n';
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kFirstPrintable = ' ';
 constexpr std::uint8_t kDeleteCharacter = 127;
 // The grey keys of an enhanced keyboard give this character with their scan
 // code; typed as a character (scan 0) it is the letter alpha.
 constexpr std::uint8_t kGreyKeyCharacter = 224;
+
+bool EndsTheLine(const pc::KeyPress& key) {
+  return key.ch == kEnter || (key.ch == kLineFeed && key.scan == pc::scan::Enter);
+}
 
 bool IsKeyWithoutCharacter(const pc::KeyPress& key) {
   return key.ch == 0 || (key.ch == kGreyKeyCharacter && key.scan != 0);
@@ -36,7 +43,7 @@ class LineEditor {
     Draw();
     for (;;) {
       const pc::KeyPress key = pc::ReadKey();
-      if (key.ch == kEnter) break;
+      if (EndsTheLine(key)) break;
       Handle(key);
       Draw();
     }

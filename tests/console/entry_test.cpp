@@ -48,6 +48,25 @@ TEST_F(ConsoleEntry, FunctionKeysAndTypedCharactersGoIn) {
   EXPECT_EQ(line, "\xA4\xA0\xA2\xE0\xA8");
 }
 
+TEST_F(ConsoleEntry, TheEnterKeyEndsTheLineWhateverItsCharacter) {
+  Type("ab");
+  Press(scan::Enter, '\n');  // Ctrl+Enter, and the keypad Enter as tmux sends it
+  Type("cd");
+  Press(scan::Enter, '\r');
+  constexpr std::uint8_t kScanJ = 36;
+  Press(kScanJ, '\n');       // Ctrl+J types nothing
+  Type("\r");
+  std::string first, second, third = "unset";
+  RunConsole([&] {
+    first = console::LineEntry();
+    second = console::LineEntry();
+    third = console::LineEntry();
+  });
+  EXPECT_EQ(first, "ab");
+  EXPECT_EQ(second, "cd");
+  EXPECT_EQ(third, "");
+}
+
 TEST_F(ConsoleEntry, TextEntryDropsOuterBlanksAndLineEntryKeepsAll) {
   Type("  a, b  \r");
   Type("  a, b  \r");
