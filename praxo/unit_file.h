@@ -18,8 +18,9 @@ void ReadUnit();
 // n items, items n/2 + 1 to n first, then 1 to n/2), in the form it was
 // read in. The new file replaces the old one in one step, so any failure
 // leaves the old file whole; it then fails as not accepted. It also fails,
-// writing nothing, when the items would not read back as they are (a text
-// with a double quote, a UTF-8 character without a CP437 counterpart).
+// writing nothing, when the file is read-only or the items would not read
+// back as they are (a text with a double quote, a UTF-8 character without a
+// CP437 counterpart).
 // A file that holds more items than the 20 of the run is left as it is,
 // since the rewrite would lose the items after the 20th.
 void SaveRotatedUnit();
