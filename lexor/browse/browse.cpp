@@ -30,6 +30,10 @@ struct ListWindow {
 
 int CurrentCount() { return SectionCount[CurrentSection]; }
 
+// Steps of a page key with `available` entries before the end it moves to:
+// ListRows, or fewer at the ends; without list lines (no words) still one.
+int PageSteps(int available) { return available < 1 ? 0 : std::clamp(ListRows, 1, available); }
+
 bool IsLastOfSection(const VocabularyEntry& entry) {
   return entry.orderNumber >= CurrentCount() || entry.next == nullptr;
 }
@@ -166,10 +170,10 @@ void BrowseVocabulary() {
         startRun(CurrentCount() - number, pc::scan::Down);
         break;
       case pc::scan::PgUp:
-        startRun(std::min(number - 1, ListRows), pc::scan::Up);
+        startRun(PageSteps(number - 1), pc::scan::Up);
         break;
       case pc::scan::PgDn:
-        startRun(std::min(CurrentCount() - number, ListRows), pc::scan::Down);
+        startRun(PageSteps(CurrentCount() - number), pc::scan::Down);
         break;
       case pc::scan::Down:
         MoveDown(window);

@@ -78,6 +78,9 @@ void RunTest() {
   bool redrawQuestion = true;
   bool redrawMark = false;
   pc::Delay(kSettleMilliseconds);
+  // Keys typed while the window was set up (a held Enter from the
+  // configuration, say) would answer a question not yet shown.
+  FlushKeys();
 
   while (running) {
     if (redrawQuestion) {

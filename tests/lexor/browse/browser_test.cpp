@@ -346,6 +346,16 @@ TEST_F(BrowserTest, WithoutWordsTheKeysStillMoveTheHighlight) {
   ExpectText(8, 34, std::string(45, ' '), "no list lines");
 }
 
+TEST_F(BrowserTest, WithoutWordsThePageKeysStillMoveTheHighlightOneStep) {
+  LoadStore(Lines({"*", "hola", "adi\xA2s", "gracias"}), "", Lines({"*", "hello", "goodbye", "thanks"}));
+  Script({Typed('p'), Pressed(scan::PgDn)});
+  BrowseUntilKeysRunOut();
+  ExpectTranslation("goodbye");
+  Script({Pressed(scan::PgDn), Pressed(scan::PgUp)});
+  BrowseUntilKeysRunOut();
+  ExpectTranslation("goodbye");
+}
+
 TEST_F(BrowserTest, EmptyWordsSectionCanBeBrowsedAndLeft) {
   LoadStore(Lines({"*", "hola"}), "", Lines({"*", "hello"}));
   Script({Typed('w'), Pressed(scan::Down), Pressed(scan::End), Typed('h'), Pressed(scan::F2)});

@@ -338,6 +338,14 @@ TEST_F(TestRun, AKeyEndsThePauseAndNeverReachesTheNextQuestion) {
   ExpectToBeAnswered(2, 2);
 }
 
+TEST_F(TestRun, KeysTypedBeforeTheFirstQuestionShowsDoNotAnswerIt) {
+  // A held Enter from the configuration box, still coming while the window is drawn.
+  Machine().PressAt(0, scan::Enter);
+  Machine().PressAt(0, scan::Down);
+  EXPECT_EQ(Run(), HeadlessMachine::kScriptEnded);
+  ExpectToBeAnswered(1, 1);
+}
+
 TEST_F(TestRun, KeysTypedWhileTheAnswerIsMarkedAreThrownAway) {
   Press(scan::Enter);
   Press(scan::Down);
