@@ -43,6 +43,55 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 };
 
 constexpr std::uint8_t kFirstUpperHalf = 0x80;
+
+// Letters written as a base letter and a combining mark (as macOS stores
+// file names and some editors write text), for every accented letter that
+// CP437 has.
+struct Composition {
+  char32_t base;
+  char32_t mark;
+  char32_t letter;
+};
+constexpr Composition kCompositions[] = {
+    {U'C', 0x0327, 0x00C7},  // Ç
+    {U'u', 0x0308, 0x00FC},  // ü
+    {U'e', 0x0301, 0x00E9},  // é
+    {U'a', 0x0302, 0x00E2},  // â
+    {U'a', 0x0308, 0x00E4},  // ä
+    {U'a', 0x0300, 0x00E0},  // à
+    {U'a', 0x030A, 0x00E5},  // å
+    {U'c', 0x0327, 0x00E7},  // ç
+    {U'e', 0x0302, 0x00EA},  // ê
+    {U'e', 0x0308, 0x00EB},  // ë
+    {U'e', 0x0300, 0x00E8},  // è
+    {U'i', 0x0308, 0x00EF},  // ï
+    {U'i', 0x0302, 0x00EE},  // î
+    {U'i', 0x0300, 0x00EC},  // ì
+    {U'A', 0x0308, 0x00C4},  // Ä
+    {U'A', 0x030A, 0x00C5},  // Å
+    {U'E', 0x0301, 0x00C9},  // É
+    {U'o', 0x0302, 0x00F4},  // ô
+    {U'o', 0x0308, 0x00F6},  // ö
+    {U'o', 0x0300, 0x00F2},  // ò
+    {U'u', 0x0302, 0x00FB},  // û
+    {U'u', 0x0300, 0x00F9},  // ù
+    {U'y', 0x0308, 0x00FF},  // ÿ
+    {U'O', 0x0308, 0x00D6},  // Ö
+    {U'U', 0x0308, 0x00DC},  // Ü
+    {U'a', 0x0301, 0x00E1},  // á
+    {U'i', 0x0301, 0x00ED},  // í
+    {U'o', 0x0301, 0x00F3},  // ó
+    {U'u', 0x0301, 0x00FA},  // ú
+    {U'n', 0x0303, 0x00F1},  // ñ
+    {U'N', 0x0303, 0x00D1},  // Ñ
+};
+
+std::optional<char32_t> Composed(char32_t base, char32_t mark) {
+  for (const Composition& c : kCompositions) {
+    if (c.base == base && c.mark == mark) return c.letter;
+  }
+  return std::nullopt;
+}
 constexpr char32_t kReplacement = U'?';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -140,6 +189,14 @@ std::string Utf8ToCp437(std::string_view utf8) {
       ++pos;
       out += static_cast<char>(kReplacement);
       continue;
+    }
+    std::size_t after = pos;
+    char32_t mark = 0;
+    if (after < utf8.size() && NextCodePoint(utf8, after, mark)) {
+      if (const auto letter = Composed(ch, mark)) {
+        ch = *letter;
+        pos = after;
+      }
     }
     const auto code = Cp437FromUnicode(ch);
     out += static_cast<char>(code ? *code : kReplacement);

@@ -53,7 +53,9 @@ std::uint16_t Delete(std::string_view name);
 // Reads a whole file at once.
 std::uint16_t ReadWholeFile(std::string_view name, std::string& contents);
 // Writes a whole file safely: a new file beside the old one, flushed, then
-// renamed over it. On any failure the old file is left as it was.
+// renamed over it, with the old file's permissions. On any failure the old
+// file is left as it was. A file without write permission is read-only and
+// gives error 5 (access denied), as DOS refuses a read-only file.
 std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents);
 
 // Ends the program with an exit code. Exit hooks run, the terminal is

@@ -91,13 +91,16 @@ std::uint16_t Open(std::string_view name, OpenMode mode, Handle& handle) {
     case OpenMode::Write: flags |= O_WRONLY; break;
     case OpenMode::Create: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
   }
-  const int descriptor = ::open(path.c_str(), flags, kNewFileMode);
+  // Opened without blocking, so that a FIFO or device of that name cannot
+  // hang the program; only plain files are files here.
+  const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK, kNewFileMode);
   if (descriptor < 0) return ErrorFromErrno(errno);
   struct stat info {};
   if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(descriptor);
     return error::AccessDenied;
   }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   detail::MachineState& state = detail::State();
   handle = state.nextHandle++;
   state.files[handle] = {descriptor, false};
@@ -195,8 +198,15 @@ std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents)
   const std::string target = Resolve(name);
   const std::string targetName = target.substr(target.rfind('/') + 1);
   const std::string temporary = targetName + std::string(kTemporarySuffix);
+  // A file without write permission is read-only, as a DOS file with that
+  // attribute: it is not replaced, whoever runs the program. A file that is
+  // replaced keeps its permissions.
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && (old.st_mode & S_IWUSR) == 0) return error::AccessDenied;
   Handle handle = 0;
   if (const auto result = Open(temporary, OpenMode::Create, handle); result != error::None) return result;
+  if (exists) ::fchmod(Find(handle)->descriptor, old.st_mode & ~static_cast<mode_t>(S_IFMT));
   std::uint16_t result = Write(handle, contents.data(), contents.size());
   const std::uint16_t closed = Close(handle);
   if (result == error::None) result = closed;

@@ -8,6 +8,8 @@ namespace praxo {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// DOS editors end a text file with Ctrl-Z; nothing after it is text.
+constexpr char kEndOfText = '\x1A';
 constexpr std::string_view kForbiddenInName{"/\\\0", 3};
 
 // The first line end of a text: CR LF, CR or LF; CR LF when there is none.
@@ -30,6 +32,7 @@ TextFile ReadTextFile(const std::string& name) {
   RequirePlainName(name);
   std::string bytes;
   FailOnDosError(pc::dos::ReadWholeFile(name, bytes));
+  if (const std::size_t end = bytes.find(kEndOfText); end != std::string::npos) bytes.resize(end);
 
   pc::DecodedText decoded = pc::DecodeTextFile(bytes);
   TextFile file;

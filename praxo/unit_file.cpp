@@ -42,14 +42,6 @@ bool ReadsBackAs(std::string_view cp437, const std::vector<PracticeItem>& items)
   return reader.Exhausted();
 }
 
-// Whether the unit file may be written: a read-only file is not replaced,
-// although a new file could be renamed over it.
-bool UnitFileWritable() {
-  pc::dos::Handle handle = 0;
-  if (pc::dos::Open(UnitFileName(), pc::dos::OpenMode::Write, handle) != pc::dos::error::None) return false;
-  return pc::dos::Close(handle) == pc::dos::error::None;
-}
-
 std::string UnitFileCp437(const std::vector<PracticeItem>& items, const std::string& lineEnd) {
   std::string text;
   for (const PracticeItem& item : items) {
@@ -94,9 +86,9 @@ void SaveRotatedUnit() {
   if (!form.lossless || !ReadsBackAs(UnitFileCp437(rotated, form.lineEnd), rotated)) {
     Fail(FailureKind::NotAccepted);
   }
-  if (!UnitFileWritable() ||
-      pc::dos::ReplaceWholeFile(UnitFileName(), EncodeTextFile(UnitFileCp437(rotated, form.lineEnd), form)) !=
-          pc::dos::error::None) {
+  // A read-only unit file is refused by the DOS layer and stays as it is.
+  if (pc::dos::ReplaceWholeFile(UnitFileName(), EncodeTextFile(UnitFileCp437(rotated, form.lineEnd), form)) !=
+      pc::dos::error::None) {
     Fail(FailureKind::NotAccepted);
   }
 }

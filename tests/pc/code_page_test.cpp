@@ -44,6 +44,7 @@ TEST(CodePage, TextFilesAreUtf8OnlyWhenValidAndNonAscii) {
       {"byte-order mark is dropped", "\xEF\xBB\xBFhola", "hola", true},
       {"broken UTF-8 is CP437", "\xC3(", "\xC3(", false},
       {"missing character becomes ?", "\xE2\x82\xAC" "5", "?5", true},
+      {"letter and combining mark compose", "di\xCC\x81" "a pin\xCC\x83" "a", "d\xA1" "a pi\xA4" "a", true},
   };
   for (const auto& c : cases) {
     const pc::DecodedText decoded = pc::DecodeTextFile(c.bytes);

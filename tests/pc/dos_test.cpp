@@ -64,6 +64,26 @@ TEST_F(Dos, ReplaceWholeFileLeavesNoPartialFile) {
   EXPECT_EQ(Files().Read("unit5.dat"), "new contents");
 }
 
+TEST_F(Dos, ReadOnlyFilesAreNotReplacedAndOthersKeepTheirMode) {
+  Files().Write("UNIT7.DAT", "old");
+  const std::string path = (Files().Path() / "UNIT7.DAT").string();
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EQ(dos::ReplaceWholeFile("UNIT7.DAT", "new"), dos::error::AccessDenied);
+  EXPECT_EQ(Files().Read("UNIT7.DAT"), "old");
+  ::chmod(path.c_str(), 0640);
+  EXPECT_EQ(dos::ReplaceWholeFile("UNIT7.DAT", "new"), 0);
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(Files().Read("UNIT7.DAT"), "new");
+}
+
+TEST_F(Dos, AFifoIsNoFileAndDoesNotHang) {
+  ::mkfifo((Files().Path() / "set3.lst").c_str(), 0644);
+  std::string contents;
+  EXPECT_EQ(dos::ReadWholeFile("set3.lst", contents), dos::error::AccessDenied);
+}
+
 TEST_F(Dos, ProgramEndsRunHooksLastFirst) {
   std::string order;
   const auto result = Machine().Run([&](const std::vector<std::string>& args) -> int {

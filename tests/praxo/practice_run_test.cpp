@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +154,16 @@ TEST_F(PraxoRun, AScoreOfFifteenOrMoreOffersTheSerenadeThenTheMenu) {
   EXPECT_EQ(praxo::Score, 15);
   EXPECT_EQ(Machine().Tones().size(), 135u) << "tune 1";
   ExpectRow(20, kMenuPrompt);
+}
+
+TEST_F(PraxoRun, ADosEndOfFileMarkEndsTheUnit) {
+  const auto items = NumberedItems(20);
+  Files().Write("UNIT4.DAT", UnitFileBytes(items) + "\x1A");
+  StartUnit("4");
+  RunThrough(items, 1);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT4.DAT"), UnitFileBytes(Rotated(items))) << "read as 20 items and rotated";
 }
 
 TEST_F(PraxoRun, AUnitOfMoreThanTwentyItemsIsNotCutByTheRewrite) {
@@ -312,7 +321,6 @@ TEST_F(PraxoRun, AReadOnlyUnitIsNotReplaced) {
   Files().Write("UNIT5.DAT", original);
   const fs::path unit = Files().Path() / "UNIT5.DAT";
   fs::permissions(unit, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  if (std::ofstream(unit, std::ios::app)) GTEST_SKIP() << "this user may write a read-only file";
   StartUnit("5");
   RunThrough(items, 20);
   RunPraxo();
