@@ -68,7 +68,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
     return 0;
   }
   if (options.version) {
-    std::printf("%s\n", info.title.c_str());
+    std::printf("%s, version %s\n", info.title.c_str(), LEXOR_PACKAGE_VERSION);
     return 0;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
