@@ -1,0 +1,84 @@
+#include "pc/web/web_front_end.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "pc/dos.h"
+#include "pc/web/page_imports.h"
+#include "pc/web/page_keys.h"
+
+namespace pc::web {
+namespace {
+
+constexpr int kCells = kScreenRows * kScreenColumns;
+constexpr double kMicrosecondsPerMillisecondF = static_cast<double>(kMicrosecondsPerMillisecond);
+// Frequencies above hearing are rests (the programs use 32767 Hz for one).
+constexpr double kHighestAudibleHz = 20000.0;
+
+int CursorLookNumber(CursorLook look) {
+  switch (look) {
+    case CursorLook::Hidden: return 0;
+    case CursorLook::Normal: return 1;
+    case CursorLook::Block: return 2;
+  }
+  return 1;
+}
+
+std::string LowerCase(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+WebFrontEnd::WebFrontEnd(std::set<std::string> programs) : programs_(std::move(programs)) { TakeTimeOfDay(); }
+
+void WebFrontEnd::TakeTimeOfDay() {
+  startTimeOfDay_ = page_time_of_day() - static_cast<double>(Now()) / kMicrosecondsPerSecond;
+}
+
+Microseconds WebFrontEnd::Now() { return clock_.Now(); }
+
+void WebFrontEnd::SleepUntil(Microseconds deadline, bool wakeOnKey) {
+  const double milliseconds =
+      deadline == kForever ? -1.0 : static_cast<double>(std::max<Microseconds>(0, deadline - Now())) /
+                                        kMicrosecondsPerMillisecondF;
+  if (page_sleep(milliseconds, wakeOnKey ? 1 : 0) == kWokeForEnd) throw dos::ProgramEnd{kEndedByPage, "", ""};
+}
+
+std::optional<TypedKey> WebFrontEnd::TakeKey() {
+  PageKey key;
+  // A character the PC lacks gives no key: the next one is taken instead.
+  while (page_next_key(&key) != 0) {
+    if (const std::optional<TypedKey> typed = DecodePageKey(key)) return typed;
+    key = PageKey{};
+  }
+  return std::nullopt;
+}
+
+void WebFrontEnd::Show(const ScreenView& view) {
+  std::vector<std::uint16_t> changed;
+  for (int cell = 0; cell < kCells; ++cell) {
+    const auto at = static_cast<std::size_t>(cell) * 2;
+    if (shownValid_ && shown_[at] == view.cells[at] && shown_[at + 1] == view.cells[at + 1]) continue;
+    changed.push_back(static_cast<std::uint16_t>(cell));
+  }
+  shown_ = view.cells;
+  shownValid_ = true;
+  page_show(view.cells.data(), changed.data(), static_cast<int>(changed.size()), view.cursorRow, view.cursorColumn,
+            CursorLookNumber(view.cursor));
+}
+
+void WebFrontEnd::Speaker(std::uint32_t requestedHz, std::uint16_t divisor) {
+  const double hz = requestedHz == 0 || divisor == 0 ? 0.0 : kTimerInputHz / divisor;
+  page_speaker(hz > kHighestAudibleHz ? 0.0 : hz);
+}
+
+double WebFrontEnd::StartTimeOfDay() { return startTimeOfDay_; }
+
+bool WebFrontEnd::ProgramExists(std::string_view name) { return programs_.contains(LowerCase(name)); }
+
+}  // namespace pc::web

@@ -1,0 +1,46 @@
+#pragma once
+// The emulated PC's front end in a browser page (emscripten): real time, the
+// keys the page collected, the screen drawn into the page's canvas, the
+// speaker through WebAudio.
+//
+// Every wait hands the browser its thread back (Asyncify suspends the
+// program) until the deadline, a key, or the page's request to end the
+// program; an idle program costs nothing between keys.
+#include <set>
+#include <string>
+
+#include "pc/front_end.h"
+#include "pc/screen_memory.h"
+#include "pc/terminal/host_clock.h"
+
+namespace pc::web {
+
+// The exit code of a program that the page ended (another program chosen,
+// the course started again).
+inline constexpr int kEndedByPage = 130;
+
+class WebFrontEnd : public FrontEnd {
+ public:
+  // programs: the file names a program may start (lower case).
+  explicit WebFrontEnd(std::set<std::string> programs);
+
+  // The time of day the page gives, from now on.
+  void TakeTimeOfDay();
+
+  Microseconds Now() override;
+  void SleepUntil(Microseconds deadline, bool wakeOnKey) override;
+  std::optional<TypedKey> TakeKey() override;
+  void Show(const ScreenView& view) override;
+  void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;
+  double StartTimeOfDay() override;
+  bool ProgramExists(std::string_view name) override;
+
+ private:
+  terminal::HostClock clock_;
+  std::set<std::string> programs_;
+  double startTimeOfDay_ = 0;
+  ScreenBuffer shown_{};
+  bool shownValid_ = false;
+};
+
+}  // namespace pc::web

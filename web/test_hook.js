@@ -1,0 +1,41 @@
+// What the browser tests and the benchmark read from the page
+// (window.lexorTest): the screen memory, the program running, the moments
+// the program waits, the speaker's tones and the learner's files.
+export function InstallTestHook({ host, storage, screen, speaker }) {
+  let current = null;   // the wait in progress: { keysTaken, wakeOnKey, forever }
+  let waiting = [];     // checkpoints not yet reached
+  const ended = [];
+  host.on('wait', (wait) => {
+    current = wait;
+    const reached = waiting.filter((checkpoint) => Matches(checkpoint, wait));
+    waiting = waiting.filter((checkpoint) => !reached.includes(checkpoint));
+    for (const checkpoint of reached) checkpoint.resolve(Array.from(host.screenBytes()));
+  });
+  host.on('started', () => { current = null; });
+  host.on('ended', (end) => ended.push(end));
+
+  // A checkpoint: the first wait once `keys` keys in all have been taken;
+  // kind "key" is a wait for a key with no deadline, "any" any wait.
+  function Matches({ keys, kind }, wait) {
+    return wait.keysTaken >= keys && (kind === 'any' || (wait.wakeOnKey && wait.forever));
+  }
+
+  window.lexorTest = {
+    program: () => host.running,
+    keysTaken: () => host.keysTaken,
+    screen: () => Array.from(host.screenBytes()),
+    // Resolves with the screen memory (4000 numbers) at the checkpoint.
+    checkpoint(keys, kind) {
+      return new Promise((resolve) => {
+        const checkpoint = { keys, kind, resolve };
+        if (current && host.wait && Matches(checkpoint, current)) resolve(Array.from(host.screenBytes()));
+        else waiting.push(checkpoint);
+      });
+    },
+    ended: () => ended.slice(),
+    tones: () => speaker.log.slice(),
+    readFile: (name) => Array.from(storage.readFile(name)),
+    fileNames: () => storage.files().map(({ name }) => name),
+    firstFrame: () => (screen.firstFrame ? screen.firstFrame : null),
+  };
+}
