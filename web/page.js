@@ -13,7 +13,6 @@ import { ZipFiles } from './zip.js';
 
 const kPrograms = ['lexor', 'praxo', 'infopgs'];
 const kFirstProgram = 'lexor';
-const kSecondsPerDay = 24 * 3600;
 const kUnitFile = /^UNIT\d+\.DAT$/i;
 
 const parameters = new URLSearchParams(window.location.search);
@@ -24,20 +23,16 @@ function ProgramInAddress() {
   return kPrograms.includes(name) ? name : kFirstProgram;
 }
 
-// Seconds since midnight. With ?timeofday=SECONDS in the address every
-// program starts at that time of day (for tests that need the same random
-// order every time).
-function MakeClock(host) {
+// Seconds since midnight. With ?timeofday=SECONDS in the address the time of
+// day stands still at that moment (for tests that need LEXOR's random order
+// to be the same every time).
+function MakeClock() {
   const fixed = parameters.get('timeofday');
-  if (fixed === null) {
-    return () => {
-      const now = new Date();
-      return (now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
-    };
-  }
-  let startedAt = performance.now();
-  host.on('started', () => { startedAt = performance.now(); });
-  return () => (Number(fixed) + (performance.now() - startedAt) / 1000) % kSecondsPerDay;
+  if (fixed !== null) return () => Number(fixed);
+  return () => {
+    const now = new Date();
+    return (now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+  };
 }
 
 function Download(blob, name) {
@@ -53,9 +48,7 @@ async function Main() {
   const screen = new ScreenCanvas(element('screen'), element('cursor'), font);
   const speaker = new SpeakerAudio();
   const storage = new CourseStorage();
-  let clock = null;
-  const host = new WebHost({ screen, speaker, storage, timeOfDay: () => clock() });
-  clock = MakeClock(host);
+  const host = new WebHost({ screen, speaker, storage, timeOfDay: MakeClock() });
   const keys = new KeyInput(element('keys'), (key) => host.pressKey(key));
 
   const sound = element('sound');

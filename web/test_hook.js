@@ -35,6 +35,7 @@ export function InstallTestHook({ host, storage, screen, speaker }) {
     ended: () => ended.slice(),
     tones: () => speaker.log.slice(),
     readFile: (name) => Array.from(storage.readFile(name)),
+    removeFile: (name) => storage.removeFile(name),
     fileNames: () => storage.files().map(({ name }) => name),
     firstFrame: () => (screen.firstFrame ? screen.firstFrame : null),
   };

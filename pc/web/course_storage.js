@@ -67,4 +67,8 @@ export class CourseStorage {
   readFile(name) {
     return this.fs.readFile(`${kLearnerFolder}/${name}`);
   }
+
+  removeFile(name) {
+    this.fs.unlink(`${kLearnerFolder}/${name}`);
+  }
 }

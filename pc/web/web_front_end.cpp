@@ -34,11 +34,7 @@ std::string LowerCase(std::string_view name) {
 
 }  // namespace
 
-WebFrontEnd::WebFrontEnd(std::set<std::string> programs) : programs_(std::move(programs)) { TakeTimeOfDay(); }
-
-void WebFrontEnd::TakeTimeOfDay() {
-  startTimeOfDay_ = page_time_of_day() - static_cast<double>(Now()) / kMicrosecondsPerSecond;
-}
+WebFrontEnd::WebFrontEnd(std::set<std::string> programs) : programs_(std::move(programs)) {}
 
 Microseconds WebFrontEnd::Now() { return clock_.Now(); }
 
@@ -77,7 +73,11 @@ void WebFrontEnd::Speaker(std::uint32_t requestedHz, std::uint16_t divisor) {
   page_speaker(hz > kHighestAudibleHz ? 0.0 : hz);
 }
 
-double WebFrontEnd::StartTimeOfDay() { return startTimeOfDay_; }
+// Asked of the page each time: a page whose time of day stands still (a
+// test's fixed time) gives the same time of day however long the program ran.
+double WebFrontEnd::StartTimeOfDay() {
+  return page_time_of_day() - static_cast<double>(Now()) / kMicrosecondsPerSecond;
+}
 
 bool WebFrontEnd::ProgramExists(std::string_view name) { return programs_.contains(LowerCase(name)); }
 

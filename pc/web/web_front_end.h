@@ -24,9 +24,6 @@ class WebFrontEnd : public FrontEnd {
   // programs: the file names a program may start (lower case).
   explicit WebFrontEnd(std::set<std::string> programs);
 
-  // The time of day the page gives, from now on.
-  void TakeTimeOfDay();
-
   Microseconds Now() override;
   void SleepUntil(Microseconds deadline, bool wakeOnKey) override;
   std::optional<TypedKey> TakeKey() override;
@@ -38,7 +35,6 @@ class WebFrontEnd : public FrontEnd {
  private:
   terminal::HostClock clock_;
   std::set<std::string> programs_;
-  double startTimeOfDay_ = 0;
   ScreenBuffer shown_{};
   bool shownValid_ = false;
 };

@@ -43,7 +43,6 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
       continue;
     }
     page_program_started(name.c_str());
-    frontEnd.TakeTimeOfDay();
     RunResult result;
     try {
       result = RunProgram(frontEnd, settings, program->second, {});

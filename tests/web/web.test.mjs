@@ -1,0 +1,241 @@
+// The programs in a real browser: Debian's Chromium, headless, driven by
+// playwright-core, on the site that scripts/build-web.sh makes.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import {
+  Checkpoint, Differences, GoTo, HeadlessCheckpoints, LaunchChromium, OpenPage, PageCheckpoints, Rows,
+  ScreenText, ServeSite, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
+} from './harness.mjs';
+import { kLexorScript, PracticeUnit, PraxoRun, PraxoToUnit } from './scripts.mjs';
+
+let site = null;
+let browser = null;
+
+before(async () => {
+  site = await ServeSite();
+  browser = await LaunchChromium();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (site) await site.close();
+});
+
+// Runs a script on the headless machine and in the page and compares the
+// screen memory at every checkpoint, byte for byte.
+async function ExpectSameScreens(program, script) {
+  const expected = HeadlessCheckpoints(program, script);
+  const { context, page } = await OpenPage(browser, site, program);
+  try {
+    const actual = await PageCheckpoints(page, script);
+    assert.deepEqual(actual.map((c) => c.label), expected.map((c) => c.label));
+    for (let i = 0; i < expected.length; ++i) {
+      const differences = Differences(expected[i].screen, actual[i].screen);
+      assert.equal(differences, '', `at checkpoint "${expected[i].label}": ${differences}`);
+    }
+    assert.deepEqual(page.errors, []);
+    return actual;
+  } finally {
+    await context.close();
+  }
+}
+
+function Text(checkpoints, label) {
+  const checkpoint = checkpoints.find((c) => c.label === label);
+  assert.ok(checkpoint, `no checkpoint "${label}"`);
+  return Rows(checkpoint.screen).join('\n');
+}
+
+// The unit file's lines after a complete run: its second half first.
+function Rotated(bytes) {
+  const lines = Buffer.from(bytes).toString('latin1').split('\r\n').filter((line) => line !== '');
+  const half = lines.length / 2;
+  return [...lines.slice(half), ...lines.slice(0, half)].join('\r\n') + '\r\n';
+}
+
+describe('the page shows what the headless machine shows', () => {
+  test('LEXOR: title, menu, the browser after F2 and a letter jump, a question and its review', async () => {
+    const screens = await ExpectSameScreens('lexor', kLexorScript);
+    assert.match(Text(screens, 'main menu'), /Main Menu/);
+    assert.match(Text(screens, 'browser after F2'), /English Words/);
+    assert.match(Text(screens, 'question 1'), /Question #1 of/);
+    assert.match(Text(screens, 'review of question 1'), /INCORRECT|CORRECT/);
+  });
+
+  test('PRAXO: title, notes page, every item and praise banner of a run, the score', async () => {
+    const unit = PracticeUnit();
+    const screens = await ExpectSameScreens('praxo', PraxoRun(unit));
+    assert.match(Text(screens, 'title'), /PALABROMATICOS/);
+    assert.match(Text(screens, 'notes page'), /Accented Upper Case Are NOT Used/);
+    assert.match(Text(screens, 'praise 1'), /UUu/);
+  });
+});
+
+describe('PRAXO in the page', () => {
+  test('answers with accents typed as text (ñ, á) match their items', async () => {
+    const unit = PracticeUnit();
+    const items = UnitItems(unit);
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      let { keys } = await PageCheckpoints(page, PraxoToUnit(unit));
+      let matched = 0;
+      for (const item of items) {
+        await WaitForText(page, item.english);
+        const accented = /[ñá]/.test(item.spanish);
+        if (accented) await page.keyboard.insertText(item.spanish);
+        else await page.keyboard.type(item.spanish);
+        keys += [...item.spanish].length + 1;
+        const praise = Rows(await Checkpoint(page, keys, 'any', item.english, () => page.keyboard.press('Enter')));
+        assert.ok(praise.some((row) => row.includes('UUu')), `no praise for "${item.spanish}":\n${praise.join('\n')}`);
+        if (accented) matched += 1;
+      }
+      assert.ok(matched > 0, `unit ${unit} has no answer with ñ or á`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a complete run rotates the unit in storage: so it stays after a reload, until "start again"', async () => {
+    const unit = PracticeUnit();
+    const name = `UNIT${unit}.DAT`;
+    const shipped = ShippedFile(name);
+    const readStored = (page) => page.evaluate((file) => window.lexorTest.readFile(file), name).then(Buffer.from);
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await PageCheckpoints(page, PraxoToUnit(unit, '0'));
+      for (const item of UnitItems(unit)) {
+        await WaitForText(page, item.english);
+        await page.keyboard.insertText(item.spanish);
+        await page.keyboard.press('Enter');
+      }
+      await WaitForText(page, 'Su marca es');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Enter S to Skip the music');
+      await page.keyboard.type('S');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Select by Number');
+
+      await page.reload();
+      await GoTo(page, site, 'praxo');
+      const stored = await readStored(page);
+      assert.equal(stored.toString('latin1'), Rotated(shipped));
+      assert.deepEqual(UnitItemsOf(stored)[0], UnitItems(unit)[UnitItems(unit).length / 2]);
+
+      page.once('dialog', (dialog) => dialog.accept());
+      await page.click('#reset');
+      await WaitForText(page, 'PALABROMATICOS');
+      assert.ok((await readStored(page)).equals(shipped), 'the unit is not the shipped one after "start again"');
+      await page.reload();
+      await GoTo(page, site, 'praxo');
+      assert.ok((await readStored(page)).equals(shipped), 'the shipped unit did not stay after a reload');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('menu item 3 starts INFOPGS, and INFOPGS starts PRAXO again', async () => {
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
+      await page.keyboard.type('0');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Select by Number');
+      await page.keyboard.type('3');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'This program was designed under the premise');
+      assert.equal(await page.evaluate(() => window.lexorTest.program()), 'infopgs');
+      assert.equal(new URL(page.url()).hash, '#infopgs');
+      for (const text of ['Enter go to start the program from DOS.', 'You can print the file ORDER']) {
+        await page.keyboard.press('Enter');
+        await WaitForText(page, text);
+      }
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'PALABROMATICOS');
+      assert.equal(await page.evaluate(() => window.lexorTest.program()), 'praxo');
+      assert.equal(new URL(page.url()).hash, '#praxo');
+      assert.equal(await page.isVisible('#ended'), false);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('F1, F5, Tab and Backspace go to the program, not to the browser', async () => {
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
+      await page.evaluate(() => { window.notReloaded = true; });
+      await page.keyboard.press('F5');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('7');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.press('F1');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'To Change Your Factor Again Restart Program');
+      assert.equal(await page.evaluate(() => window.notReloaded), true);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'keys');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the page around the programs', () => {
+  test('a program\'s end shows a line and a button to start it again; a run-time error shows its text', async () => {
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
+      await page.keyboard.type('0');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Select by Number');
+      await page.keyboard.type('1');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#ended', { state: 'visible' });
+      assert.match(await page.textContent('#ended'), /The program has ended/);
+      await page.click('#again');
+      await WaitForText(page, 'PALABROMATICOS');
+      assert.equal(await page.isVisible('#ended'), false);
+
+      // LEXOR without its vocabulary stops with a run-time error.
+      await page.evaluate(() => window.lexorTest.removeFile('Spanish.src'));
+      await page.goto(page.url().replace(/#.*$/, '#lexor'));
+      await page.waitForSelector('#ended', { state: 'visible' });
+      assert.match(await page.textContent('#message'), /Runtime error 2 at [0-9A-F]{4}:[0-9A-F]{4}\./);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the page loads nothing from elsewhere and every request is answered', async () => {
+    const { context, page } = await OpenPage(browser, site, 'lexor');
+    try {
+      const outside = [];
+      const failed = [];
+      page.on('request', (request) => { if (!request.url().startsWith(site.url)) outside.push(request.url()); });
+      page.on('requestfailed', (request) => failed.push(request.url()));
+      page.on('response', (response) => { if (response.status() >= 400) failed.push(response.url()); });
+      await page.reload();
+      await WaitForText(page, 'Press any key');
+      assert.deepEqual(outside, []);
+      assert.deepEqual(failed, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the screenshot in docs/ is LEXOR\'s main menu as the page draws it', async () => {
+    const { context, page } = await OpenPage(browser, site, 'lexor');
+    try {
+      await Checkpoint(page, 1, 'key', 'main menu', () => page.keyboard.press('Enter'));
+      const drawn = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+      const { DecodePng } = await import('./png.mjs');
+      const committed = DecodePng(ShippedDoc('lexor-main-menu.png'));
+      const shown = DecodePng(Buffer.from(drawn.split(',')[1], 'base64'));
+      assert.equal(`${committed.width}x${committed.height}`, `${shown.width}x${shown.height}`);
+      assert.ok(Buffer.from(committed.rgba).equals(Buffer.from(shown.rgba)),
+                'docs/lexor-main-menu.png differs from the page: remake it with node tests/web/screenshot.mjs');
+      assert.match(await ScreenText(page), /Main Menu/);
+    } finally {
+      await context.close();
+    }
+  });
+});
