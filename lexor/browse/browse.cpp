@@ -10,6 +10,8 @@
 #include "pc/keyboard.h"
 #include "pc/speaker.h"
 
+namespace lexor {
+
 int ListRows = 0;
 
 namespace {
@@ -191,3 +193,5 @@ void BrowseVocabulary() {
   CloseCurtain(kWindowTop, kWindowLeft, kCurtainRowSpan, kWindowWidth);
   if (!ShowForeign) SwapSectionOrders();  // the store goes back to file order
 }
+
+}  // namespace lexor

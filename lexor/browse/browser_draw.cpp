@@ -2,6 +2,8 @@
 #include "lexor/browse/browser_screen.h"
 #include "lexor/browse/browser_state.h"
 
+namespace lexor {
+
 namespace {
 
 std::uint8_t Byte(std::size_t n) { return static_cast<std::uint8_t>(n); }
@@ -49,3 +51,5 @@ void DrawBrowserList(const VocabularyEntry* top, const VocabularyEntry* highligh
     entry = entry->orderNumber >= SectionCount[CurrentSection] ? nullptr : entry->next;
   }
 }
+
+}  // namespace lexor

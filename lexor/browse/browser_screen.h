@@ -9,6 +9,8 @@
 #include "lexor/screen/text.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 // The window.
 inline constexpr std::uint8_t kWindowTop = 4;
 inline constexpr std::uint8_t kWindowLeft = 33;
@@ -52,3 +54,5 @@ void DrawBrowserHeader();
 // Draws the ListRows list lines from entry top, with the highlighted entry
 // in white on blue; lines past the end of the section are blank.
 void DrawBrowserList(const VocabularyEntry* top, const VocabularyEntry* highlighted);
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 // that section's walking order.
 #include "lexor/screen/short_string.h"
 
+namespace lexor {
+
 // 1 words, 2 phrases; set by the section choice at every start.
 extern int CurrentSection;
 // true: the foreign texts in file order; false: the English texts in English
@@ -18,3 +20,5 @@ void RenumberSection();
 // Exchanges the walking order (prev/next, SectionHead) and the alternative
 // order (prevAlt/nextAlt, AltHead) of the current section. Twice restores it.
 void SwapSectionOrders();
+
+}  // namespace lexor

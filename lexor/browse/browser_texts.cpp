@@ -3,6 +3,8 @@
 
 #include "lexor/browse/browser_screen.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr TextAttr kPlain = 0x07;
@@ -51,3 +53,5 @@ const ColourLine BrowserHelpLine = MakeColourLine({{kPlain, "Use "},
 // Both name the language "Spanish" whatever LanguageName holds.
 const ColourLine ForeignModeHelpLine = ModeHelpLine(" - Translate English to Spanish  ");
 const ColourLine EnglishModeHelpLine = ModeHelpLine(" - Translate Spanish to English  ");
+
+}  // namespace lexor

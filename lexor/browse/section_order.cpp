@@ -3,6 +3,8 @@
 #include "lexor/browse/browser_state.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 int CurrentSection = kWordsSection;
 bool ShowForeign = true;
 SectionNameText SectionName;
@@ -30,3 +32,5 @@ void SwapSectionOrders() {
   }
   std::swap(SectionHead[CurrentSection], AltHead[CurrentSection]);
 }
+
+}  // namespace lexor

@@ -2,6 +2,8 @@
 #include "lexor/screen/display.h"
 #include "lexor/screen/text.h"
 
+namespace lexor {
+
 namespace {
 
 // Colour lines are cut at the screen's last column, not continued below.
@@ -50,3 +52,5 @@ void WriteColourLineCentred(std::uint8_t row, std::uint8_t leftCol, std::uint8_t
                             const ColourLine& line) {
   WriteColourLineAt(row, leftCol + (rightCol - leftCol + 1) / 2 - VisibleLength(line) / 2, line);
 }
+
+}  // namespace lexor

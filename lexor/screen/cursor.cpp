@@ -6,6 +6,8 @@
 #include "pc/screen_memory.h"
 #include "pc/video.h"
 
+namespace lexor {
+
 namespace {
 constexpr CursorShape kMonochromeNormal{11, 12};
 // The standard cursor in the colour adapter's 8-line terms, as an EGA or VGA
@@ -50,3 +52,5 @@ void SetCursorShape(CursorShape shape) {
   pc::OutPort(CrtcIndexPort, pc::kCrtcCursorEnd);
   pc::OutPort(CrtcDataPort, shape.endLine);
 }
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 #include "lexor/screen/screen_access.h"
 #include "pc/video.h"
 
+namespace lexor {
+
 using screen_access::WriteCellAt;
 
 namespace {
@@ -107,3 +109,5 @@ void DrawShadow(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::ui
     FillAttrAt(row + height, left, 1, widthToEdge(left, width), kShadowAttr);
   }
 }
+
+}  // namespace lexor

@@ -8,6 +8,8 @@
 
 #include "lexor/screen/short_string.h"
 
+namespace lexor {
+
 // A cell's attribute: low nibble foreground, high nibble background, bit 7 blink.
 using TextAttr = std::uint8_t;
 
@@ -94,3 +96,5 @@ void RestoreRect(std::uint8_t row, std::uint8_t col, const SavedRect& buffer);
 // same place on the screen.
 void RestoreFromImage(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uint8_t width,
                       const SavedRect& image);
+
+}  // namespace lexor

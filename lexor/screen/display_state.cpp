@@ -5,6 +5,8 @@
 #include "pc/screen_memory.h"
 #include "pc/video.h"
 
+namespace lexor {
+
 namespace {
 // The EGA information call leaves BH as it was preset unless an EGA or VGA answers.
 constexpr std::uint8_t kEgaInformationPreset = 0xFF;
@@ -64,3 +66,5 @@ void WaitRetrace() {
   if (ReadRetraceBitUntil(false, readsLeft) && ReadRetraceBitUntil(true, readsLeft)) return;
   pc::Delay(kFrameMilliseconds);
 }
+
+}  // namespace lexor

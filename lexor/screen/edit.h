@@ -6,6 +6,8 @@
 #include "lexor/screen/popup.h"
 #include "lexor/screen/short_string.h"
 
+namespace lexor {
+
 // The cursor's start and end scan lines within a cell.
 struct CursorShape {
   std::uint8_t startLine = 0;
@@ -48,3 +50,5 @@ void SetCursorShape(CursorShape shape);
 void EditField(std::uint8_t row, std::uint8_t col, Text& text, std::uint8_t maxLen, bool numericOnly,
                const KeySet& allowedChars, const KeySet& exitKeys, std::uint8_t& exitCode, bool& changed,
                TextAttr doneAttr, TextAttr editAttr);
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 #include "pc/keyboard.h"
 #include "pc/video.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr std::uint8_t kFirstPrintable = 32;
@@ -180,3 +182,5 @@ void EditField(std::uint8_t row, std::uint8_t col, Text& text, std::uint8_t maxL
   WriteTextKeepAttr(row, col, text);
   if (!InsertMode) SetCursorShape(NormalCursor);
 }
+
+}  // namespace lexor

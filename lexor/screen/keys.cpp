@@ -4,6 +4,8 @@
 #include "pc/keyboard.h"
 #include "pc/speaker.h"
 
+namespace lexor {
+
 namespace {
 // Enhanced keyboards give this character for the grey cursor and editing keys.
 constexpr std::uint8_t kGreyKeyPrefix = 224;
@@ -46,3 +48,5 @@ void Beep() {
   pc::Delay(kBeepToneMilliseconds);
   pc::NoSound();
 }
+
+}  // namespace lexor

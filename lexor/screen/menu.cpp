@@ -5,6 +5,8 @@
 #include "lexor/screen/text.h"
 #include "pc/keyboard.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr int kScreenRows = 25;
@@ -126,3 +128,5 @@ void MenuSelect(MenuRecord& menu) {
     menu.previousItem = menu.currentItem;
   }
 }
+
+}  // namespace lexor

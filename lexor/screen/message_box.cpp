@@ -4,6 +4,8 @@
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr int kScreenRows = 25;
@@ -54,3 +56,5 @@ void MessageBox(std::uint8_t row, std::uint8_t col, TextAttr attr, const Message
   RestoreRect(1, 1, screen);
   if (LastChar > kLastCapital) LastChar = static_cast<std::uint8_t>(LastChar - kCaseDistance);
 }
+
+}  // namespace lexor

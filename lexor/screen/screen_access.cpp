@@ -3,7 +3,7 @@
 #include "pc/ports.h"
 #include "pc/screen_memory.h"
 
-namespace screen_access {
+namespace lexor::screen_access {
 namespace {
 
 constexpr int kBytesPerCell = 2;
@@ -72,4 +72,4 @@ void WriteCellAt(int row, int col, std::uint8_t ch, TextAttr attr) {
   }
 }
 
-}  // namespace screen_access
+}  // namespace lexor::screen_access

@@ -7,6 +7,8 @@
 #include "lexor/screen/short_string.h"
 #include "pc/keyboard.h"
 
+namespace lexor {
+
 // A line in which byte 7 starts a colour code: the next byte is the
 // attribute of the characters that follow. Codes are not shown.
 using ColourLine = Text;
@@ -52,3 +54,5 @@ Text StripChar(const Text& text, std::uint8_t ch);
 // Exactly width characters: the text centred in fill, the extra fill of an
 // odd difference on the right; a longer text is cut.
 Text CentrePad(const Text& text, std::uint8_t fill, std::uint8_t width);
+
+}  // namespace lexor

@@ -8,6 +8,8 @@
 #include "lexor/screen/text.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr std::uint8_t kRows = 25;
@@ -71,3 +73,5 @@ void DrawBackground() {
   FillRect(kRows, 1, 1, kColumns, kBright, kBlank);
   WriteColourLine(1, 1, StatusLine());
 }
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 #include "lexor/shell/background.h"
 #include "pc/clock.h"
 
+namespace lexor {
+
 namespace {
 // Besides the retrace, each pair of rows is held this long, so the curtain
 // is seen to close.
@@ -18,3 +20,5 @@ void CloseCurtain(std::uint8_t top, std::uint8_t left, std::uint8_t rowSpan, std
     pc::Delay(kRowPauseMilliseconds);
   }
 }
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 #include "lexor/shell/start_up.h"
 #include "lexor/shell/video_mode.h"
 
+namespace lexor {
+
 int LexorMain(const std::vector<std::string>& args) {
   // The menu starts as the program's data holds it, also when one process
   // runs the program more than once.
@@ -18,3 +20,5 @@ int LexorMain(const std::vector<std::string>& args) {
   // The cursor comes back through InitCursor's exit hook.
   return 0;
 }
+
+}  // namespace lexor

@@ -9,6 +9,8 @@
 #include "lexor/test/run.h"
 #include "pc/keyboard.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr std::uint8_t kRows = 25;
@@ -141,3 +143,5 @@ void MainMenuLoop() {
   }
   FillRect(1, 1, kRows, kColumns, kBright, kBlank);
 }
+
+}  // namespace lexor

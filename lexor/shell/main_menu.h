@@ -3,6 +3,8 @@
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
 
+namespace lexor {
+
 // Learn, test, help and exit. Centred by its first MenuOpen (rows 8 to 15,
 // columns 27 to 51); the slide effects move it by its left column.
 extern MenuRecord LessonMainMenu;
@@ -24,3 +26,5 @@ inline constexpr std::uint8_t kExitItem = 4;
 // Runs the main menu until the exit is confirmed; F1 asks for help, Esc for
 // the exit. Leaves the screen cleared to white on black.
 void MainMenuLoop();
+
+}  // namespace lexor

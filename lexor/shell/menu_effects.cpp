@@ -5,6 +5,8 @@
 #include "lexor/shell/background.h"
 #include "lexor/shell/main_menu.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr std::uint8_t kSingleFrame = 0;
@@ -87,3 +89,5 @@ void SlideMenuBack() {
   RestoreFromImage(LessonMainMenu.topRow, static_cast<std::uint8_t>(home - 1), RowsWithShadow(), kRepaintAtRest,
                    BackgroundImage);
 }
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 // menu's left column and frame style.
 #include <cstdint>
 
+namespace lexor {
+
 // The panels' frames start in this column; the connector ends just left of it.
 inline constexpr std::uint8_t kPanelLeftColumn = 33;
 
@@ -19,3 +21,5 @@ void DrawMenuConnector();
 // After the panel has closed: moves the menu from column 2 back to its
 // column, covering the connector as it passes.
 void SlideMenuBack();
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 
 #include "pc/clock.h"
 
+namespace lexor {
+
 namespace {
 
 std::minstd_rand& Generator() {
@@ -22,3 +24,5 @@ int RandomBelow(int bound) {
   std::uniform_int_distribution<int> pick(0, bound - 1);
   return pick(Generator());
 }
+
+}  // namespace lexor

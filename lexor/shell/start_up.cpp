@@ -11,6 +11,8 @@
 #include "lexor/test/configure.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr std::uint8_t kRows = 25;
@@ -50,3 +52,5 @@ void StartUp(const std::vector<std::string>& args) {
   QuestionCount = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
   ListRows = std::min(SectionCount[kWordsSection], kMostListRows);
 }
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 #include "lexor/shell/background.h"
 #include "pc/dos.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr TextAttr kTitleBoxAttr = 15;  // white on black
@@ -52,3 +54,5 @@ void ShowTitleScreen() {
   BackgroundImage.height = kImageHeight;
   RestoreRect(1, 1, BackgroundImage);
 }
+
+}  // namespace lexor

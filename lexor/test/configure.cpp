@@ -9,6 +9,8 @@
 #include "lexor/vocab/vocabulary.h"
 #include "pc/keyboard.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr TextAttr kBoxAttr = 0x30;           // black on cyan
@@ -170,3 +172,5 @@ void ConfigureTest() {
   }
   CloseCurtain(kCurtainTop, kBoxColumn, kCurtainRowSpan, kCurtainWidth);
 }
+
+}  // namespace lexor

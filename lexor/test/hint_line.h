@@ -5,6 +5,8 @@
 
 #include "lexor/screen/text.h"
 
+namespace lexor {
+
 struct HintPart {
   TextAttr attr;
   std::string_view text;
@@ -20,3 +22,5 @@ inline ColourLine MakeHintLine(std::initializer_list<HintPart> parts) {
   }
   return line;
 }
+
+}  // namespace lexor

@@ -8,6 +8,8 @@
 #include "lexor/test/test_state.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 void NumberQuestions() {
   std::vector<VocabularyEntry*> chain;
   for (VocabularyEntry* entry = FirstEntry(); entry != nullptr; entry = entry->next) {
@@ -25,3 +27,5 @@ void NumberQuestions() {
     chain[place]->orderNumber = number;
   }
 }
+
+}  // namespace lexor

@@ -10,6 +10,8 @@
 #include "lexor/test/question_lines.h"
 #include "lexor/test/test_state.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr TextAttr kWindowAttr = 0x2E;       // yellow on green
@@ -153,3 +155,5 @@ void MarkAnswer(const VocabularyEntry& entry) {
   WriteText(kVerdictRow, kInsideLeft, right ? kCorrectAttr : kIncorrectAttr,
             CentrePad(Text(right ? "CORRECT" : "INCORRECT"), ' ', kInsideWidth));
 }
+
+}  // namespace lexor

@@ -15,6 +15,8 @@
 #include "pc/clock.h"
 #include "pc/keyboard.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr TextAttr kHintRowAttr = 0x07;
@@ -167,3 +169,5 @@ void RunTest() {
   }
   CloseCurtain(kCurtainTop, kCurtainLeft, kCurtainRowSpan, kCurtainWidth);
 }
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 
 #include "lexor/screen/text.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr TextAttr kBoxAttr = 0x3F;  // white on cyan
@@ -82,3 +84,5 @@ void ShowScore(int answered, int correct, int incorrect, bool aborting) {
 
   MessageBox(0, 0, kBoxAttr, ScoreText, KeySet{' '});
 }
+
+}  // namespace lexor

@@ -2,6 +2,8 @@
 // The score box and the completion box of the test.
 #include "lexor/screen/popup.h"
 
+namespace lexor {
+
 // The score box. Lines 1, 4, 5 and 7 are rebuilt by ShowScore at every showing.
 extern MessageText ScoreText;
 // Shown once after the last answer of a test.
@@ -11,3 +13,5 @@ extern const MessageText TestCompletedText;
 // waits for Space or Esc (left in LastChar and LastScan). With aborting the
 // box asks to confirm the end of the test, else to go on with it.
 void ShowScore(int answered, int correct, int incorrect, bool aborting);
+
+}  // namespace lexor

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace lexor {
+
 // The sizes of the test under way, set when it starts.
 
 // Entries of both sections, words and phrases: the numbers 1 to PoolSize are handed out.
@@ -10,3 +13,5 @@ extern int ChoiceCount;
 
 inline constexpr int kLevelOneChoices = 4;
 inline constexpr int kLevelTwoChoices = 6;
+
+}  // namespace lexor

@@ -7,6 +7,8 @@
 #include "lexor/vocab/vocabulary.h"
 #include "pc/heap.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr std::string_view kForeignExtension = ".src";
@@ -128,3 +130,5 @@ void LoadVocabulary() {
   PairEnglish(english);
   IndexEnglishLetters();
 }
+
+}  // namespace lexor

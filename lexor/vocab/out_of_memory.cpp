@@ -5,6 +5,8 @@
 #include "lexor/vocab/vocabulary.h"
 #include "pc/dos.h"
 
+namespace lexor {
+
 namespace {
 constexpr TextAttr kWarningAttr = 79;  // white on red
 constexpr std::uint8_t kNo = 'N';
@@ -35,3 +37,5 @@ void AskToContinueOutOfMemory() {
   pc::dos::WriteConsole("Program Aborted.\r\n");
   pc::dos::Terminate(0);
 }
+
+}  // namespace lexor

@@ -3,6 +3,8 @@
 #include "lexor/screen/display.h"
 #include "pc/heap.h"
 
+namespace lexor {
+
 namespace {
 constexpr TextAttr kClearedScreenAttr = 15;  // white on black
 }  // namespace
@@ -46,3 +48,5 @@ void FreeVocabularyAndClear() {
   FreeVocabulary();
   FillRect(1, 1, 25, 80, kClearedScreenAttr, ' ');
 }
+
+}  // namespace lexor

@@ -10,6 +10,8 @@
 #include "lexor/screen/popup.h"
 #include "lexor/screen/short_string.h"
 
+namespace lexor {
+
 // Section numbers, as the store counts them.
 inline constexpr int kWordsSection = 1;
 inline constexpr int kPhrasesSection = 2;
@@ -88,3 +90,5 @@ VocabularyEntry* FindEntryByNumber(int n);
 void FreeVocabulary();
 // FreeVocabulary, then the screen cleared to white on black.
 void FreeVocabularyAndClear();
+
+}  // namespace lexor

@@ -17,6 +17,18 @@
 namespace data_test {
 namespace {
 
+using lexor::DetectDisplay;
+using lexor::FirstEntry;
+using lexor::FreeVocabulary;
+using lexor::kPhrasesSection;
+using lexor::kWordsSection;
+using lexor::LanguageName;
+using lexor::LoadVocabulary;
+using lexor::ReadLanguageFile;
+using lexor::SectionCount;
+using lexor::SectionLines;
+using lexor::VocabularyEntry;
+
 constexpr int kFewestWords = 20;
 constexpr int kMostEntries = 127;         // the store counts them in a signed byte
 constexpr std::size_t kLongestForeign = 40;  // a choice of the test

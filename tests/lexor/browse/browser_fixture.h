@@ -12,6 +12,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/vocab/store_fixture.h"
 
+namespace lexor {
+
 namespace browse_test {
 
 struct Key {
@@ -58,3 +60,5 @@ extern const std::array<std::string_view, kWordCount> kWords;
 extern const std::array<std::string_view, kWordCount> kWordsEnglish;
 
 }  // namespace browse_test
+
+}  // namespace lexor

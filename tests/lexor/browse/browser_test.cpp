@@ -14,6 +14,8 @@
 #include "pc/screen_memory.h"
 #include "tests/lexor/browse/browser_fixture.h"
 
+namespace lexor {
+
 namespace {
 
 using browse_test::kBackgroundAttr;
@@ -369,3 +371,5 @@ TEST_F(BrowserTest, EmptyWordsSectionCanBeBrowsedAndLeft) {
 }
 
 }  // namespace
+
+}  // namespace lexor

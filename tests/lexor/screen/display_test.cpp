@@ -9,6 +9,8 @@
 #include "pc/screen_memory.h"
 #include "tests/lexor/screen/toolkit_test.h"
 
+namespace lexor {
+
 namespace {
 
 class DisplayTest : public ToolkitTest {};
@@ -333,3 +335,5 @@ TEST_F(DisplayTest, WritesBeyondTheScreenMemoryAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -13,6 +13,8 @@
 #include "pc/screen_memory.h"
 #include "tests/support/screen_test.h"
 
+namespace lexor {
+
 // Texts print as their characters in failure messages.
 template <std::size_t Capacity>
 void PrintTo(const ShortString<Capacity>& text, std::ostream* out) {
@@ -80,3 +82,5 @@ class ToolkitTest : public test_support::ScreenTest {
 
   pc::Microseconds next_ = 0;
 };
+
+}  // namespace lexor

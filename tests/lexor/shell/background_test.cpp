@@ -10,6 +10,8 @@
 #include "pc/clock.h"
 #include "tests/lexor/shell/lexor_test.h"
 
+namespace lexor {
+
 namespace {
 
 using lexor_test::LexorTest;
@@ -118,3 +120,5 @@ TEST_F(BackgroundTest, StartUpSavesTheBackgroundWithoutTheMenu) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -14,6 +14,8 @@
 #include "pc/clock.h"
 #include "tests/lexor/shell/lexor_test.h"
 
+namespace lexor {
+
 namespace {
 
 using lexor_test::LexorTest;
@@ -182,3 +184,5 @@ INSTANTIATE_TEST_SUITE_P(Panels, CurtainTest,
                                            CurtainCase{6, 40, 4, 10})); // even span: the middle row twice
 
 }  // namespace
+
+}  // namespace lexor

@@ -5,6 +5,8 @@
 #include "lexor/shell/lexor.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 namespace lexor_test {
 
 namespace {
@@ -73,3 +75,5 @@ bool LexorTest::BoxShows(std::string_view line) {
 }
 
 }  // namespace lexor_test
+
+}  // namespace lexor

@@ -10,6 +10,8 @@
 #include "pc/machine.h"
 #include "tests/support/screen_test.h"
 
+namespace lexor {
+
 namespace lexor_test {
 
 // Where the main menu stands once centred: rows 8 to 15, columns 27 to 51,
@@ -49,3 +51,5 @@ class LexorTest : public test_support::ScreenTest {
 };
 
 }  // namespace lexor_test
+
+}  // namespace lexor

@@ -10,6 +10,8 @@
 #include "lexor/test/test_state.h"
 #include "tests/lexor/test/test_fixture.h"
 
+namespace lexor {
+
 namespace knowledge_test {
 namespace {
 
@@ -137,3 +139,5 @@ TEST_F(KnowledgeTestScreen, ThePlacesOfAQuestionStayTheSame) {
 
 }  // namespace
 }  // namespace knowledge_test
+
+}  // namespace lexor

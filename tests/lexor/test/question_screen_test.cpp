@@ -6,6 +6,8 @@
 #include "lexor/test/test_state.h"
 #include "tests/lexor/test/test_fixture.h"
 
+namespace lexor {
+
 namespace knowledge_test {
 namespace {
 
@@ -135,3 +137,5 @@ TEST_F(QuestionScreen, LongForeignTextsStopAtTheWindowEdge) {
 
 }  // namespace
 }  // namespace knowledge_test
+
+}  // namespace lexor

@@ -13,6 +13,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/test/test_fixture.h"
 
+namespace lexor {
+
 namespace knowledge_test {
 namespace {
 
@@ -471,3 +473,5 @@ TEST_F(TestRun, AWholeTestAtLevelTwoOnTheShippedVocabulary) {
 
 }  // namespace
 }  // namespace knowledge_test
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 #include "lexor/screen/text.h"
 #include "tests/support/screen_test.h"
 
+namespace lexor {
+
 namespace {
 
 using test_support::ScreenTest;
@@ -99,3 +101,5 @@ TEST_F(ScoreBoxTest, EscClosesItAsSpaceDoes) {
 }
 
 }  // namespace
+
+}  // namespace lexor

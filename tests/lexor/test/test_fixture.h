@@ -11,6 +11,8 @@
 #include "pc/clock.h"
 #include "tests/support/screen_test.h"
 
+namespace lexor {
+
 namespace knowledge_test {
 
 // The background the panels are wiped back to.
@@ -56,3 +58,5 @@ class KnowledgeTestScreen : public test_support::ScreenTest {
 };
 
 }  // namespace knowledge_test
+
+}  // namespace lexor

@@ -5,6 +5,8 @@
 #include "lexor/vocab/vocabulary.h"
 #include "tests/lexor/vocab/store_fixture.h"
 
+namespace lexor {
+
 namespace {
 
 // A text that fits the list line fits the translation line too.
@@ -33,3 +35,5 @@ TEST_F(ShippedVocabularyTest, EveryEntryHasItsThreeTextsAndFitsTheBrowser) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -2,6 +2,8 @@
 
 #include "lexor/screen/display.h"
 
+namespace lexor {
+
 namespace vocab_test {
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -48,3 +50,5 @@ void StoreTest::Load(std::string_view src, std::string_view phr, std::string_vie
 }
 
 }  // namespace vocab_test
+
+}  // namespace lexor

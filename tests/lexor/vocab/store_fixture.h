@@ -8,6 +8,8 @@
 #include "lexor/vocab/vocabulary.h"
 #include "tests/support/screen_test.h"
 
+namespace lexor {
+
 namespace vocab_test {
 
 // Lines joined with CR LF, each line ended.
@@ -33,3 +35,5 @@ class StoreTest : public test_support::ScreenTest {
 };
 
 }  // namespace vocab_test
+
+}  // namespace lexor

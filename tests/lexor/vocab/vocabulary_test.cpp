@@ -12,6 +12,8 @@
 #include "pc/screen_memory.h"
 #include "tests/lexor/vocab/store_fixture.h"
 
+namespace lexor {
+
 namespace {
 
 using vocab_test::Lines;
@@ -328,3 +330,5 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MissingFileTest, ::testing::Values("Spanish.s
                          });
 
 }  // namespace
+
+}  // namespace lexor
