@@ -2,10 +2,8 @@
 
 namespace lexor {
 
-// Rows of the browser's list (set at start-up: the number of words, at most 11).
-extern int ListRows;
-
-// The learn screen: section choice, then the list of words or phrases.
+// The learn screen: section choice, then the list of words or phrases, as
+// many lines as ListRows (lesson_state.h).
 void BrowseVocabulary();
 
 }  // namespace lexor

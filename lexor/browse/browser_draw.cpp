@@ -20,8 +20,8 @@ void DrawListLine(std::uint8_t row, TextAttr attr, const Text& text) {
 
 void DrawBrowserHeader() {
   WaitRetrace();
-  DrawFrame(kWindowTop, kWindowLeft, kWindowHeight, kWindowWidth, kWindowAttr, kWindowAttr, DoubleFrame);
-  WriteTextCentred(kWindowTop, kWindowLeft, kWindowRight, kTitleAttr, Text(" Learn ").append(LanguageName).append(" "));
+  DrawFrame(kPanelTop, kPanelLeft, kPanelHeight, kPanelWidth, kWindowAttr, kWindowAttr, DoubleFrame);
+  WriteTextCentred(kPanelTop, kPanelLeft, kPanelRight, kTitleAttr, Text(" Learn ").append(LanguageName).append(" "));
   DrawFrame(kListFrameTop, kListFrameLeft, Byte(static_cast<std::size_t>(ListRows) + 2), kListFrameWidth, kWindowAttr,
             kWindowAttr, SingleFrame);
   Text listTitle;
@@ -33,7 +33,7 @@ void DrawBrowserHeader() {
     listTitle = "English Words";  // for the phrases too
     translationTitle = Text(LanguageName).append(" Translation:");
   }
-  WriteTextCentred(kListFrameTop, kWindowLeft, kWindowRight, kTitleAttr, Text(" ").append(listTitle).append(" "));
+  WriteTextCentred(kListFrameTop, kPanelLeft, kPanelRight, kTitleAttr, Text(" ").append(listTitle).append(" "));
   WriteText(kTranslationTitleRow, kTranslationColumn, kTitleAttr, translationTitle);
 }
 

@@ -1,4 +1,3 @@
-#include <initializer_list>
 #include <string_view>
 
 #include "lexor/browse/browser_screen.h"
@@ -9,22 +8,6 @@ namespace {
 
 constexpr TextAttr kPlain = 0x07;
 constexpr TextAttr kBright = 0x0F;
-constexpr std::string_view kUpDownArrows = "\x18\x19";
-
-struct ColourPart {
-  TextAttr attr;
-  std::string_view text;
-};
-
-ColourLine MakeColourLine(std::initializer_list<ColourPart> parts) {
-  ColourLine line;
-  for (const ColourPart& part : parts) {
-    line.push_back(kColourCode);
-    line.push_back(part.attr);
-    line.append(part.text);
-  }
-  return line;
-}
 
 ColourLine ModeHelpLine(std::string_view translate) {
   return MakeColourLine({{kBright, kUpDownArrows},

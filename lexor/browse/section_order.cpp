@@ -5,10 +5,6 @@
 
 namespace lexor {
 
-int CurrentSection = kWordsSection;
-bool ShowForeign = true;
-SectionNameText SectionName;
-
 void RenumberSection() {
   VocabularyEntry* entry = SectionHead[CurrentSection];
   for (int n = 1; n <= SectionCount[CurrentSection] && entry != nullptr; ++n) {

@@ -1,6 +1,7 @@
 // The one-line edit field.
 #include "lexor/screen/edit.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/keyboard.h"
 #include "pc/video.h"
 
@@ -9,7 +10,6 @@ namespace lexor {
 namespace {
 
 constexpr std::uint8_t kFirstPrintable = 32;
-constexpr std::uint8_t kMiddleDot = 250;
 
 // One call of EditField: the field's place, its keys and its working text.
 class Field {
@@ -165,9 +165,6 @@ class Field {
 };
 
 }  // namespace
-
-bool InsertMode = false;
-std::uint8_t FieldFillChar = kMiddleDot;
 
 void EditField(std::uint8_t row, std::uint8_t col, Text& text, std::uint8_t maxLen, bool numericOnly,
                const KeySet& allowedChars, const KeySet& exitKeys, std::uint8_t& exitCode, bool& changed,

@@ -3,14 +3,14 @@
 
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
+#include "pc/screen_memory.h"
 #include "pc/keyboard.h"
 
 namespace lexor {
 
 namespace {
 
-constexpr int kScreenRows = 25;
-constexpr int kScreenColumns = 80;
 // A frame row and a blank row above and below the items; a frame column and
 // a blank column on each side.
 constexpr int kBorderRows = 4;
@@ -69,8 +69,8 @@ void MenuOpen(MenuRecord& menu) {
   // One row higher and one column further left than the usual centred place,
   // as the menus have always stood.
   if (menu.topRow == 0 && menu.leftColumn == 0) {
-    menu.topRow = static_cast<std::uint8_t>((kScreenRows - height) / 2);
-    menu.leftColumn = static_cast<std::uint8_t>((kScreenColumns - width) / 2);
+    menu.topRow = static_cast<std::uint8_t>((pc::kScreenRows - height) / 2);
+    menu.leftColumn = static_cast<std::uint8_t>((pc::kScreenColumns - width) / 2);
   }
   // Left of the box's border when the title is wider than the box, but
   // never left of column 1.

@@ -1,4 +1,5 @@
 #include "lexor/screen/screen_access.h"
+#include "lexor/screen/toolkit_state.h"
 
 #include "pc/ports.h"
 #include "pc/screen_memory.h"
@@ -7,7 +8,7 @@ namespace lexor::screen_access {
 namespace {
 
 constexpr int kBytesPerCell = 2;
-constexpr std::uint16_t kColourStatusPort = pc::kColourCrtcBase + 6;
+constexpr std::uint16_t kColourStatusPort = pc::kColourCrtcBase + kStatusPortOffset;
 
 // Waits until touching the screen memory cannot cause snow: at once during a
 // vertical retrace, otherwise at the start of the next horizontal retrace.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/test/test_state.h"
 #include "lexor/vocab/vocabulary.h"
 

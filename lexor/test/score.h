@@ -4,8 +4,9 @@
 
 namespace lexor {
 
-// The score box. Lines 1, 4, 5 and 7 are rebuilt by ShowScore at every showing.
-extern MessageText ScoreText;
+// The score box is ScoreText, with the lesson's state: its lines 1, 4, 5
+// and 7 are rebuilt by ShowScore at every showing.
+
 // Shown once after the last answer of a test.
 extern const MessageText TestCompletedText;
 

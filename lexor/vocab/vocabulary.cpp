@@ -1,13 +1,8 @@
 #include "lexor/vocab/vocabulary.h"
 
-#include "lexor/screen/display.h"
 #include "pc/heap.h"
 
 namespace lexor {
-
-namespace {
-constexpr TextAttr kClearedScreenAttr = 15;  // white on black
-}  // namespace
 
 Text LanguageName;
 PerSection<int> SectionCount;
@@ -44,9 +39,9 @@ void FreeVocabulary() {
   }
 }
 
-void FreeVocabularyAndClear() {
+void ResetStore() {
   FreeVocabulary();
-  FillRect(1, 1, 25, 80, kClearedScreenAttr, ' ');
+  LanguageName.clear();
 }
 
 }  // namespace lexor

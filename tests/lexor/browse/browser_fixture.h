@@ -9,6 +9,8 @@
 
 #include "lexor/browse/browse.h"
 #include "lexor/browse/browser_state.h"
+#include "lexor/panel/lesson_state.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/keyboard.h"
 #include "tests/lexor/vocab/store_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "lexor/screen/display.h"
 #include "lexor/screen/edit.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
 #include "pc/screen_memory.h"
@@ -69,14 +70,10 @@ class ToolkitTest : public test_support::ScreenTest {
 
  private:
   void StartToolkit() {
+    ResetToolkitState();
     DetectDisplay();
     SetRetracePort();
     InitCursor();
-    LineColour = 15;
-    LastChar = 0;
-    LastScan = 0;
-    InsertMode = false;
-    FieldFillChar = 250;
     next_ = Machine().Now();
   }
 

@@ -7,7 +7,7 @@
 #include "lexor/screen/display.h"
 #include "lexor/screen/popup.h"
 #include "lexor/shell/background.h"
-#include "lexor/shell/curtain.h"
+#include "lexor/panel/curtain.h"
 #include "lexor/shell/main_menu.h"
 #include "lexor/shell/menu_effects.h"
 #include "lexor/vocab/vocabulary.h"
@@ -56,12 +56,12 @@ std::string FirstDifference(const Snapshot& a, const Snapshot& b) {
 class EffectsTest : public LexorTest {
  protected:
   void SetUp() override {
+    ResetLessonState();
     DetectDisplay();
     SetRetracePort();
     LanguageName = "Spanish";
     DrawBackground();
     SaveRect(1, 1, 25, 80, BackgroundImage);
-    LessonMainMenu = InitialLessonMainMenu();
     LessonMainMenu.frameStyle = 1;
     MenuOpen(LessonMainMenu);
   }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/test/answer_choices.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/numbering.h"

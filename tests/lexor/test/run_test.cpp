@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lexor/screen/text.h"
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/test/answer_choices.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/score.h"
@@ -444,7 +444,7 @@ TEST_F(TestRun, AWholeTestAtLevelTwoOnTheShippedVocabulary) {
   Type("S");
   EXPECT_EQ(RunOnScreen([&] {
               LanguageName = "Spanish";
-              LoadVocabulary();
+              EXPECT_EQ(LoadVocabulary(), LoadOutcome::Complete);
               QuestionCount = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
               SeedRandom(seed_);
               RunTest();

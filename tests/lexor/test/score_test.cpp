@@ -3,7 +3,9 @@
 #include <string>
 
 #include "lexor/screen/display.h"
+#include "lexor/panel/lesson_state.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "tests/support/screen_test.h"
 
 namespace lexor {

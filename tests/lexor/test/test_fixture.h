@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "lexor/panel/lesson_state.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/clock.h"
 #include "tests/support/screen_test.h"

@@ -1,7 +1,7 @@
-#include "lexor/shell/curtain.h"
+#include "lexor/panel/curtain.h"
 
 #include "lexor/screen/display.h"
-#include "lexor/shell/background.h"
+#include "lexor/panel/lesson_state.h"
 #include "pc/clock.h"
 
 namespace lexor {

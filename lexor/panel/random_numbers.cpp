@@ -1,4 +1,4 @@
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 
 #include <random>
 
