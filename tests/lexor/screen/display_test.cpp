@@ -15,6 +15,11 @@ namespace {
 
 class DisplayTest : public ToolkitTest {};
 
+TEST(ScreenCellPrinter, ShowsTheCharacterItsCodeAndTheAttribute) {
+  EXPECT_EQ(::testing::PrintToString(ScreenCell{'A', 0x1F}), "'A' (65) in 0x1F");
+  EXPECT_EQ(::testing::PrintToString(ScreenCell{0xB1, 0x07}), "'\u2592' (177) in 0x07");
+}
+
 struct DetectionCase {
   pc::Adapter adapter;
   std::uint16_t segment;

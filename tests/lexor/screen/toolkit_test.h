@@ -12,15 +12,10 @@
 #include "pc/dos.h"
 #include "pc/machine.h"
 #include "pc/screen_memory.h"
+#include "tests/lexor/screen/printers.h"
 #include "tests/support/screen_test.h"
 
 namespace lexor {
-
-// Texts print as their characters in failure messages.
-template <std::size_t Capacity>
-void PrintTo(const ShortString<Capacity>& text, std::ostream* out) {
-  *out << '"' << test_support::Utf8(text.view()) << '"';
-}
 
 class ToolkitTest : public test_support::ScreenTest {
  protected:

@@ -71,8 +71,7 @@ class EffectsTest : public LexorTest {
     for (int row = top; row <= bottom; ++row) {
       for (int col = from; col <= 80; ++col) {
         const ScreenCell cell = BackgroundImage.cells[static_cast<std::size_t>((row - 1) * 80 + col - 1)];
-        ASSERT_EQ(Machine().Char(row, col), cell.ch) << row << "," << col << "\n" << ScreenDump();
-        ASSERT_EQ(Machine().Attr(row, col), cell.attr) << row << "," << col;
+        ASSERT_EQ(CellAt(Machine(), row, col), cell) << row << "," << col << "\n" << ScreenDump();
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "lexor/panel/lesson_state.h"
 #include "lexor/screen/toolkit_state.h"
 #include "pc/machine.h"
+#include "tests/lexor/screen/printers.h"
 #include "tests/support/screen_test.h"
 
 namespace lexor {
