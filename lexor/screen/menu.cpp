@@ -66,8 +66,10 @@ void MenuOpen(MenuRecord& menu) {
   menu.itemCount = static_cast<std::uint8_t>(count);
   const int height = static_cast<int>(count) + kBorderRows;
   const int width = static_cast<int>(longest) + kBorderColumns;
-  // One row higher and one column further left than the usual centred place,
-  // as the menus have always stood.
+  // Centring takes half the free rows and columns as the 1-based top row and
+  // left column: one row higher and one column further left than the exact
+  // middle. The main menu so stands on rows 8 to 15, columns 27 to 51, where
+  // the slide effects and the connector expect it.
   if (menu.topRow == 0 && menu.leftColumn == 0) {
     menu.topRow = static_cast<std::uint8_t>((pc::kScreenRows - height) / 2);
     menu.leftColumn = static_cast<std::uint8_t>((pc::kScreenColumns - width) / 2);

@@ -29,7 +29,9 @@ void DrawMessageText(std::uint8_t row, std::uint8_t col, TextAttr attr, const Me
   }
   const int height = static_cast<int>(lines) + kFrameRows;
   const int width = static_cast<int>(longest) + kSideColumns;
-  // One row above the usual centred place, as the boxes have always stood.
+  // Centring takes half the free rows as the 1-based top row, which stands
+  // the box one row above the exact middle (the tallest box, 22 rows, starts
+  // at row 1); across, the box is centred, an odd spare column going right.
   if (row == 0) row = static_cast<std::uint8_t>((pc::kScreenRows - height) / 2);
   if (col == 0) col = static_cast<std::uint8_t>((pc::kScreenColumns - (width - 2)) / 2);
 
