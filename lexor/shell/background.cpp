@@ -65,7 +65,8 @@ void DrawBackground() {
     const auto top = static_cast<std::uint8_t>(kBandRows * shade + 1);
     const auto height = static_cast<std::uint8_t>(pc::kScreenRows - 2 * kBandRows * shade);
     FillRect(top, static_cast<std::uint8_t>(2 * i + 1), height, 1, BackgroundShades[shade], kShadeChar);
-    FillRect(top, static_cast<std::uint8_t>(pc::kScreenColumns - 2 * i), height, 1, BackgroundShades[shade], kShadeChar);
+    FillRect(top, static_cast<std::uint8_t>(pc::kScreenColumns - 2 * i), height, 1, BackgroundShades[shade],
+             kShadeChar);
   }
   FillRect(1, 1, 1, pc::kScreenColumns, kBright, kBlank);
   FillRect(pc::kScreenRows, 1, 1, pc::kScreenColumns, kBright, kBlank);
