@@ -12,7 +12,8 @@
 
 namespace lexor {
 
-// The window is the panel (panel_geometry.h). The list frame and the list lines inside it.
+// The window is the panel (panel_geometry.h). Inside it, the list frame
+// and the list lines in that frame.
 inline constexpr std::uint8_t kListFrameTop = 6;
 inline constexpr std::uint8_t kListFrameLeft = 35;
 inline constexpr std::uint8_t kListFrameWidth = 43;
@@ -24,6 +25,7 @@ inline constexpr std::uint8_t kTranslationTitleRow = 20;
 inline constexpr std::uint8_t kTranslationRow = 21;
 inline constexpr std::uint8_t kTranslationColumn = kListFrameLeft;
 inline constexpr std::size_t kTranslationWidth = kListFrameWidth;  // 43
+
 inline constexpr TextAttr kWindowAttr = 0x2E;       // yellow on green
 inline constexpr TextAttr kTitleAttr = 0x2F;        // white on green
 inline constexpr TextAttr kHighlightAttr = 0x1F;    // white on blue: the highlight and the translation
