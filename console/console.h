@@ -18,9 +18,9 @@ namespace console {
 // cursor at row 1, column 1, and assigns the function keys (row 25 shows
 // them; with none assigned it stays blank).
 void Start(const FunctionKeyTable& keys);
-// As Start with no function keys assigned. (An overload, not a default
-// argument: Clang 14 with libc++ leaves the table's strings unconstructed
-// behind a default argument of `{}`.)
+// The same with no key assigned. (An overload, not a default argument:
+// Clang 14 with libc++ emits no string constructor for a default argument
+// that is an array of strings.)
 void Start();
 
 }  // namespace console

@@ -1,8 +1,10 @@
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 
 #include <random>
 
 #include "pc/clock.h"
+
+namespace lexor {
 
 namespace {
 
@@ -28,3 +30,5 @@ int RandomBelow(int bound) {
   const std::uint64_t drawn = std::uint64_t{generator()} - std::minstd_rand::min();
   return static_cast<int>(drawn * static_cast<std::uint64_t>(bound) / span);
 }
+
+}  // namespace lexor

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 
+namespace lexor {
 namespace {
 
 struct SequenceCase {
@@ -34,3 +35,4 @@ TEST(RandomNumbers, NothingBelowOneGivesZero) {
 }
 
 }  // namespace
+}  // namespace lexor
