@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test three times: in a normal build, in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer, and in a build
-# with Clang and its standard library libc++ (the library the web build uses).
+# with Clang and its standard library libc++ (the library the web build uses);
+# then builds the page and runs the browser tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
@@ -27,3 +28,16 @@ run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLEXOR_SANITIZE=ON
 echo "== Clang + libc++ build"
 run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DLEXOR_GTEST_FROM_SOURCE=ON
+echo "== web build and browser tests"
+# The page built with emscripten, then driven in Debian's headless Chromium
+# by playwright-core (from npm, pointed at that Chromium: no browser is
+# downloaded). The screens are compared with the normal build's headless
+# machine (build/bin/screen_checkpoints).
+lexor_install_packages "$LEXOR_WEB_PACKAGES $LEXOR_BROWSER_PACKAGES"
+command -v npm >/dev/null || lexor_install_packages npm
+bash "$root/scripts/build-web.sh"
+(
+  cd "$root/tests/web"
+  npm ci --no-audit --no-fund --loglevel=error
+  LEXOR_BIN_DIR="$root/build/bin" LEXOR_SITE_DIR="$root/build-web/site" node --test --test-concurrency=1
+)

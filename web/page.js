@@ -99,6 +99,10 @@ async function Main() {
     keys.focus();
   });
 
+  // A copy of the site for visits without a network (where the browser
+  // allows service workers: a secure origin, such as this machine).
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('offline.js').catch(() => {});
+
   InstallTestHook({ host, storage, screen, speaker });
   host.start(ProgramInAddress());
   keys.focus();

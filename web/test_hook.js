@@ -1,12 +1,17 @@
 // What the browser tests and the benchmark read from the page
 // (window.lexorTest): the screen memory, the program running, the moments
-// the program waits, the speaker's tones and the learner's files.
+// the program waits, the speaker's tones and the learner's files. Times are
+// the page's clock (performance.now(): milliseconds since navigation).
 export function InstallTestHook({ host, storage, screen, speaker }) {
   let current = null;   // the wait in progress: { keysTaken, wakeOnKey, forever }
   let waiting = [];     // checkpoints not yet reached
   const ended = [];
+  const waits = [];     // the latest waits, with the moment each began
+  const kWaitsKept = 1000;
   host.on('wait', (wait) => {
     current = wait;
+    waits.push({ ...wait, at: performance.now() });
+    if (waits.length > kWaitsKept) waits.shift();
     const reached = waiting.filter((checkpoint) => Matches(checkpoint, wait));
     waiting = waiting.filter((checkpoint) => !reached.includes(checkpoint));
     for (const checkpoint of reached) checkpoint.resolve(Array.from(host.screenBytes()));
@@ -33,6 +38,7 @@ export function InstallTestHook({ host, storage, screen, speaker }) {
       });
     },
     ended: () => ended.slice(),
+    waits: () => waits.slice(),
     tones: () => speaker.log.slice(),
     readFile: (name) => Array.from(storage.readFile(name)),
     removeFile: (name) => storage.removeFile(name),

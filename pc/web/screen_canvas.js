@@ -18,9 +18,12 @@ const kPalette = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 const kBlinkBit = 0x80;
-// Characters blink every 16 frames of the display (60 a second), on for 16
-// and off for 16; the cursor twice as fast.
-const kCursorBlinkMilliseconds = 8 * 1000 / 60;
+// Blinking characters are on for 16 frames of the display (60 a second) and
+// off for 16. The cursor blinks at half that pace, as a text caret does: at
+// the adapter's own pace its blinking would cost an idle page most of its
+// CPU time.
+const kBlinkStepMilliseconds = 16 * 1000 / 60;
+const kCursorSteps = 2;
 // The cursor's scan lines (first, last) of a 16-line cell: normal, block.
 const kCursorLines = { 1: [13, 14], 2: [0, 15] };
 const kCursorHidden = 0;
@@ -47,8 +50,9 @@ export class ScreenCanvas {
     this.cells = new Uint8Array(kColumns * kRows * 2);
     this.blinking = new Set();  // cells with the blink bit
     this.cursor = { row: 0, column: 0, look: kCursorHidden };
-    this.blinkPhase = 0;        // counts cursor blinks; characters show on even pairs
+    this.blinkPhase = 0;        // counts blink steps: bit 0 hides characters, bit 1 the cursor
     this.blinkTimer = null;
+    this.blinkSteps = 1;        // steps the pending timer moves on
     this.firstFrame = null;     // a promise of the time the first screen was on show
     this.fit();
     window.addEventListener('resize', () => this.fit());
@@ -89,7 +93,11 @@ export class ScreenCanvas {
   }
 
   charactersVisible() {
-    return (this.blinkPhase & 2) === 0;
+    return (this.blinkPhase & 1) === 0;
+  }
+
+  cursorVisible() {
+    return (this.blinkPhase & kCursorSteps) === 0;
   }
 
   drawCell(cell) {
@@ -112,10 +120,12 @@ export class ScreenCanvas {
     const lines = kCursorLines[look];
     const style = this.cursorElement.style;
     const onScreen = lines && row >= 0 && row < kRows && column >= 0 && column < kColumns;
-    if (!onScreen || (this.blinkPhase & 1) === 1) {
+    if (!onScreen) {
       style.visibility = 'hidden';
       return;
     }
+    // Blinking changes the opacity of its own layer: no repainting.
+    style.opacity = this.cursorVisible() ? '1' : '0';
     const attr = this.cells[(row * kColumns + column) * 2 + 1];
     style.left = `${(column * 100) / kColumns}%`;
     style.top = `${((row * kCellHeight + lines[0]) * 100) / kHeight}%`;
@@ -125,7 +135,8 @@ export class ScreenCanvas {
     style.visibility = 'visible';
   }
 
-  // The blink timer runs while the cursor shows or a character blinks.
+  // The blink timer runs while the cursor shows or a character blinks; with
+  // only the cursor, at the cursor's pace.
   scheduleBlink() {
     const needed = this.blinking.size > 0 || kCursorLines[this.cursor.look] !== undefined;
     if (!needed && this.blinkTimer !== null) {
@@ -133,14 +144,15 @@ export class ScreenCanvas {
       this.blinkTimer = null;
       this.blinkPhase = 0;
     } else if (needed && this.blinkTimer === null) {
-      this.blinkTimer = setTimeout(() => this.blink(), kCursorBlinkMilliseconds);
+      this.blinkSteps = this.blinking.size > 0 ? 1 : kCursorSteps;
+      this.blinkTimer = setTimeout(() => this.blink(), this.blinkSteps * kBlinkStepMilliseconds);
     }
   }
 
   blink() {
     this.blinkTimer = null;
     const charactersBefore = this.charactersVisible();
-    this.blinkPhase = (this.blinkPhase + 1) & 3;
+    this.blinkPhase = (this.blinkPhase + this.blinkSteps) & 3;
     if (this.charactersVisible() !== charactersBefore && this.blinking.size > 0) {
       for (const cell of this.blinking) this.drawCell(cell);
       this.context.putImageData(this.image, 0, 0);

@@ -222,15 +222,17 @@ export function Rows(screen) {
   return rows;
 }
 
+// (Blank while a new page is still loading.)
 export async function ScreenText(page) {
-  return Rows(await page.evaluate(() => window.lexorTest.screen())).join('\n');
+  return Rows(await page.evaluate(() => (window.lexorTest ? window.lexorTest.screen() : []))).join('\n');
 }
 
 // Waits until the screen shows `text` somewhere.
 export async function WaitForText(page, text, timeout = kCheckpointTimeout) {
   const deadline = Date.now() + timeout;
   for (;;) {
-    const screen = await ScreenText(page);
+    // (A page that is navigating has no screen for a moment.)
+    const screen = await ScreenText(page).catch(() => '');
     if (screen.includes(text)) return screen;
     if (Date.now() > deadline) throw new Error(`"${text}" did not appear; the screen:\n${screen}`);
     await new Promise((done) => setTimeout(done, 50));

@@ -1,9 +1,10 @@
 // The programs in a real browser: Debian's Chromium, headless, driven by
 // playwright-core, on the site that scripts/build-web.sh makes.
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import {
-  Checkpoint, Differences, GoTo, HeadlessCheckpoints, LaunchChromium, OpenPage, PageCheckpoints, Rows,
+  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, LaunchChromium, OpenPage, PageCheckpoints, Rows,
   ScreenText, ServeSite, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
 } from './harness.mjs';
 import { kLexorScript, PracticeUnit, PraxoRun, PraxoToUnit } from './scripts.mjs';
@@ -44,6 +45,31 @@ function Text(checkpoints, label) {
   const checkpoint = checkpoints.find((c) => c.label === label);
   assert.ok(checkpoint, `no checkpoint "${label}"`);
   return Rows(checkpoint.screen).join('\n');
+}
+
+function Crc32(bytes) {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+// The files of a zip archive whose files are stored (not compressed):
+// { name: bytes }, their checksums checked.
+function StoredZipEntries(bytes) {
+  const files = {};
+  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
+    const size = bytes.readUInt32LE(at + 18);
+    const nameLength = bytes.readUInt16LE(at + 26);
+    const name = bytes.toString('latin1', at + 30, at + 30 + nameLength);
+    const start = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
+    files[name] = bytes.subarray(start, start + size);
+    assert.equal(bytes.readUInt32LE(at + 14), Crc32(files[name]), `checksum of ${name}`);
+    at = start + size;
+  }
+  return files;
 }
 
 // The unit file's lines after a complete run: its second half first.
@@ -205,13 +231,31 @@ describe('the page around the programs', () => {
     }
   });
 
+  test('"download my units" gives the learner\'s unit files as a zip archive', async () => {
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await WaitForText(page, 'PALABROMATICOS');
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+      assert.equal(download.suggestedFilename(), 'my-units.zip');
+      const files = StoredZipEntries(readFileSync(await download.path()));
+      const units = readdirSync(kDataDir).filter((name) => /^UNIT\d+\.DAT$/.test(name)).sort();
+      assert.deepEqual(Object.keys(files).sort(), units);
+      for (const name of units) assert.ok(files[name].equals(ShippedFile(name)), `${name} in the archive`);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('the page loads nothing from elsewhere and every request is answered', async () => {
     const { context, page } = await OpenPage(browser, site, 'lexor');
     try {
       const outside = [];
       const failed = [];
-      page.on('request', (request) => { if (!request.url().startsWith(site.url)) outside.push(request.url()); });
-      page.on('requestfailed', (request) => failed.push(request.url()));
+      page.on('request', (request) => {
+        const url = request.url();
+        if (!url.startsWith(site.url) && !url.startsWith('data:')) outside.push(url);
+      });
+      page.on('requestfailed', (request) => failed.push(`${request.url()}: ${request.failure().errorText}`));
       page.on('response', (response) => { if (response.status() >= 400) failed.push(response.url()); });
       await page.reload();
       await WaitForText(page, 'Press any key');
@@ -234,6 +278,27 @@ describe('the page around the programs', () => {
       assert.ok(Buffer.from(committed.rgba).equals(Buffer.from(shown.rgba)),
                 'docs/lexor-main-menu.png differs from the page: remake it with node tests/web/screenshot.mjs');
       assert.match(await ScreenText(page), /Main Menu/);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the page without a network', () => {
+  test('once opened, it opens again and runs every program with the network gone', async () => {
+    const { context, page } = await OpenPage(browser, site, 'lexor');
+    try {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
+        .catch(() => assert.fail('no service worker took the page over'));
+      await context.setOffline(true);
+      await page.reload();
+      await GoTo(page, site, 'lexor');
+      await WaitForText(page, 'Press any key');
+      for (const [program, text] of [['praxo', 'PALABROMATICOS'], ['infopgs', 'This program was designed']]) {
+        await page.evaluate((name) => { window.location.hash = name; }, program);
+        await WaitForText(page, text, 8000);
+      }
+      assert.deepEqual(page.errors, []);
     } finally {
       await context.close();
     }
