@@ -26,8 +26,8 @@ TEST_F(Infopgs, ThreePagesThenThePracticeProgram) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.startProgram, "praxo");
   // The order form filled the screen; its prompt and the hand-off line follow.
-  ExpectText(22, 1, "Press ENTER to Continue   ");
-  ExpectText(23, 1, "Loading Program");
+  ExpectText(23, 1, "Press ENTER to Continue   ");
+  ExpectText(24, 1, "Loading Program");
 }
 
 TEST_F(Infopgs, FirstPageAsWritten) {
@@ -60,14 +60,17 @@ TEST_F(Infopgs, SecondPageTellsHowTheUnitsAreWritten) {
 TEST_F(Infopgs, OrderFormFillsTheScreen) {
   TurnPages(2);
   Machine().Run(InfopgsMain);
-  // Row 1 of the form is empty and has scrolled away under the prompt.
-  ExpectText(6, 1, "         Please rush the Ubo Series Disk to: ______________________________");
-  ExpectText(8, 1, "         " + std::string(66, '_'));
-  ExpectText(9, 1, "          apt        street            city              state        zip");
-  ExpectText(11, 1, "         Enclosed is payment for the following:");
-  for (int row = 13; row <= 21; row += 2) ExpectText(row, 1, "         _____", "an order line");
-  ExpectText(23, 1, "You can print the file ORDER for this form");
-  ExpectText(24, 1, "Press ENTER to Continue   ");
+  const std::string blank(80, ' ');
+  for (int row : {1, 5, 6, 8, 11, 13, 15, 17, 19, 21, 23}) ExpectText(row, 1, blank, "an empty row");
+  for (int row = 2; row <= 4; ++row) EXPECT_NE(Machine().Row(row), blank) << "the seller, row " << row;
+  ExpectText(7, 1, "         Please rush the Ubo Series Disk to: ______________________________ ");
+  ExpectText(9, 1, "         " + std::string(66, '_') + " ");
+  ExpectText(10, 1, "          apt        street            city              state        zip ");
+  ExpectText(12, 1, "         Enclosed is payment for the following: ");
+  for (int row = 14; row <= 22; row += 2) ExpectText(row, 1, "         _____ ", "an order line");
+  ExpectText(24, 1, "You can print the file ORDER for this form ");
+  ExpectText(25, 1, "Press ENTER to Continue    ");
+  EXPECT_EQ(Machine().CursorRow(), 25);
 }
 
 TEST_F(Infopgs, MissingPracticeProgramIsReported) {
