@@ -22,7 +22,7 @@ class Infopgs : public ScreenTest {
 TEST_F(Infopgs, ThreePagesThenThePracticeProgram) {
   Machine().SetProgramsAvailable({"praxo"});
   TurnPages(3);
-  const auto result = Machine().Run(InfopgsMain);
+  const auto result = Machine().Run(infopgs::InfopgsMain);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.startProgram, "praxo");
   // The order form filled the screen; its prompt and the hand-off line follow.
@@ -32,7 +32,7 @@ TEST_F(Infopgs, ThreePagesThenThePracticeProgram) {
 
 TEST_F(Infopgs, FirstPageAsWritten) {
   TurnPages(0);
-  Machine().Run(InfopgsMain);
+  Machine().Run(infopgs::InfopgsMain);
   ExpectText(1, 1, std::string(80, ' '));
   ExpectText(2, 1, "This program was designed under the premise that a language is learned ");
   ExpectText(19, 1, "one drill unit at a sitting, run it 3 or 4 times and then take a break.  ");
@@ -41,7 +41,7 @@ TEST_F(Infopgs, FirstPageAsWritten) {
 
 TEST_F(Infopgs, SecondPageEndsWithTheDosLine) {
   TurnPages(1);
-  Machine().Run(InfopgsMain);
+  Machine().Run(infopgs::InfopgsMain);
   ExpectText(2, 1, std::string(infopgs::DiskPage()[0]));
   ExpectText(15, 1, std::string(infopgs::CopyingNotice()[0]));
   ExpectText(22, 1, "Enter go to start the program from DOS.  May all your learning be pleasant!  ");
@@ -52,14 +52,14 @@ TEST_F(Infopgs, SecondPageEndsWithTheDosLine) {
 // code page.
 TEST_F(Infopgs, SecondPageTellsHowTheUnitsAreWritten) {
   TurnPages(1);
-  Machine().Run(InfopgsMain);
+  Machine().Run(infopgs::InfopgsMain);
   ExpectText(8, 1, "is written, (informal) asks for t\xA3 and (you all) for ustedes; forms are ");
   ExpectText(10, 1, "In a reversed run type the English with its hint: We are worried (feminine).  ");
 }
 
 TEST_F(Infopgs, OrderFormFillsTheScreen) {
   TurnPages(2);
-  Machine().Run(InfopgsMain);
+  Machine().Run(infopgs::InfopgsMain);
   const std::string blank(80, ' ');
   for (int row : {1, 5, 6, 8, 11, 13, 15, 17, 19, 21, 23}) ExpectText(row, 1, blank, "an empty row");
   for (int row = 2; row <= 4; ++row) EXPECT_NE(Machine().Row(row), blank) << "the seller, row " << row;
@@ -75,7 +75,7 @@ TEST_F(Infopgs, OrderFormFillsTheScreen) {
 
 TEST_F(Infopgs, MissingPracticeProgramIsReported) {
   TurnPages(3);
-  const auto result = Machine().Run(InfopgsMain);
+  const auto result = Machine().Run(infopgs::InfopgsMain);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_TRUE(result.startProgram.empty());
   EXPECT_NE(result.message.find("PRAXO"), std::string::npos) << result.message;
