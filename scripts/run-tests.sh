@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: in a normal build, and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test three times: in a normal build, in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, and in a build
+# with Clang and its standard library libc++ (the library the web build uses).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
@@ -23,3 +24,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/leak_suppressions.txt}
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLEXOR_SANITIZE=ON
+echo "== Clang + libc++ build"
+run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DLEXOR_GTEST_FROM_SOURCE=ON

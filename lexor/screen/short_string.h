@@ -94,7 +94,7 @@ class ShortString {
     return a.view() == b.view();
   }
   friend constexpr std::strong_ordering operator<=>(const ShortString& a, const ShortString& b) {
-    return a.view() <=> b.view();
+    return a.view().compare(b.view()) <=> 0;  // libc++ 14 has no <=> for string_view
   }
   // The two texts one after the other, cut to Capacity characters.
   friend constexpr ShortString operator+(ShortString a, const ShortString& b) {
@@ -114,7 +114,7 @@ constexpr bool operator==(const ShortString<A>& a, const ShortString<B>& b) {
 template <std::size_t A, std::size_t B>
   requires(A != B)
 constexpr std::strong_ordering operator<=>(const ShortString<A>& a, const ShortString<B>& b) {
-  return a.view() <=> b.view();
+  return a.view().compare(b.view()) <=> 0;
 }
 template <std::size_t A, std::size_t B>
   requires(A != B)
