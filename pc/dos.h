@@ -58,7 +58,10 @@ std::uint16_t ReadWholeFile(std::string_view name, std::string& contents);
 // allows, so that a program killed on the way leaves nothing behind; else
 // under a fresh name that nobody else holds), flushed, given the old file's
 // permissions and owner, and then put in the old file's place in one step.
-// On any failure the old file is left as it was.
+// On any failure the old file is left as it was. A new file that a program
+// killed between naming it and putting it in place left behind (the name
+// of the file, a dot, six hexadecimal digits, ".$$$") is removed by the
+// next replacement of that file.
 // - A file without write permission is read-only and gives 5 (access
 //   denied), as DOS refuses a read-only file; so does a file whose owner
 //   the new file cannot keep.

@@ -1,6 +1,7 @@
 // ReplaceWholeFile (pc/dos.h): a whole file replaced in one step, so that
 // no way out of the program leaves it half written, and nothing is written
 // through a name the service did not make itself.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporarySuffix = ".$$$";
+constexpr std::size_t kTemporaryDigits = 6;
+constexpr std::uint32_t kTemporaryNumbers = 0xFFFFFF;  // six hexadecimal digits
 constexpr int kNameAttempts = 100;
 constexpr int kMostLinks = 8;
 constexpr mode_t kPermissionBits = 07777;
@@ -79,12 +82,38 @@ bool LinksMayBeFollowed(const Place& place, uid_t fileOwner) {
   return true;
 }
 
+// A temporary name: the file's name, a dot, six hexadecimal digits, ".$$$".
 std::string TemporaryName(std::string_view name) {
   static std::mt19937 random{std::random_device{}()};
-  constexpr std::uint32_t kHexDigits = 0xFFFFFF;
-  char number[8];
-  std::snprintf(number, sizeof number, "%06X", static_cast<unsigned>(random() & kHexDigits));
+  char number[kTemporaryDigits + 1];
+  std::snprintf(number, sizeof number, "%06X", static_cast<unsigned>(random() & kTemporaryNumbers));
   return std::string(name) + "." + number + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view candidate, std::string_view name) {
+  if (candidate.size() != name.size() + 1 + kTemporaryDigits + kTemporarySuffix.size() ||
+      !candidate.starts_with(name) || candidate[name.size()] != '.' || !candidate.ends_with(kTemporarySuffix)) {
+    return false;
+  }
+  const std::string_view number = candidate.substr(name.size() + 1, kTemporaryDigits);
+  return number.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+// A program killed in the moment between naming its new file and putting
+// it in place leaves that file behind; the next replacement removes it.
+void RemoveLeftovers(int folder, std::string_view name) {
+  const int listing = ::dup(folder);
+  DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+  if (entries == nullptr) {
+    if (listing >= 0) ::close(listing);
+    return;
+  }
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (IsTemporaryName(entry->d_name, name)) leftovers.emplace_back(entry->d_name);
+  }
+  ::closedir(entries);
+  for (const std::string& leftover : leftovers) ::unlinkat(folder, leftover.c_str(), 0);
 }
 
 // A new file under a fresh name in the folder: never one that is there
@@ -206,6 +235,7 @@ std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents,
   if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return error::AccessDenied;
   if (!exists && expected) return error::SharingViolation;
 
+  RemoveLeftovers(folder.get(), place.name);
   std::string temporary;  // the new file's name, once it has one
   const Descriptor file(CreateNewFile(folder.get(), place.name, temporary));
   if (!file.valid()) return ErrorFromErrno(errno);

@@ -235,12 +235,13 @@ TEST_F(PraxoInTerminal, KilledDuringTheRewriteTheUnitIsWholeEitherWay) {
     const std::string left = FileText("UNIT5.DAT");
     if (kill.atThePausePoint) {
       EXPECT_EQ(left, before) << "killed before the new file took the old one's place";
+      EXPECT_EQ(folder_.Names(), files) << "nothing left behind";
     } else {
       EXPECT_TRUE(left == before || left == Rotated(before)) << left;
     }
-    EXPECT_EQ(folder_.Names(), files) << "nothing left behind";
 
-    // The next run finds the unit whole and rotates it.
+    // The next run finds the unit whole, rotates it and leaves nothing
+    // beside it (not even a new file named in the moment before the kill).
     e2e::PtySession next(Praxo());
     ASSERT_NO_FATAL_FAILURE(StartUnit(next, "5", false));
     ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(next, Items(left)));

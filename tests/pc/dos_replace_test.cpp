@@ -92,6 +92,22 @@ TEST_F(DosReplace, WhileTheNewFileIsWrittenItHasNoName) {
   EXPECT_EQ(Files().Names(), std::set<std::string>{"UNIT5.DAT"});
 }
 
+TEST_F(DosReplace, TheNextReplacementRemovesWhatAKilledOneLeft) {
+  const TemporaryDirectory outside;
+  outside.Write("victim", "not yours");
+  Files().Write("UNIT5.DAT", "old");
+  Files().Write("UNIT5.DAT.0A1B2C.$$$", "new, never put in place");
+  fs::create_symlink(outside.Path() / "victim", In("UNIT5.DAT.FFFFFF.$$$"));
+  const std::set<std::string> others = {"UNIT5.DAT.$$$", "UNIT5.DAT.0a1b2c.$$$", "UNIT5.DAT.0A1B2.$$$",
+                                        "UNIT6.DAT.0A1B2C.$$$", "UNIT5.DAT.0A1B2C.$$$.bak"};
+  for (const std::string& name : others) Files().Write(name, "someone else's");
+  EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", "new"), 0);
+  std::set<std::string> expected = others;
+  expected.insert("UNIT5.DAT");
+  EXPECT_EQ(Files().Names(), expected);
+  EXPECT_EQ(outside.Read("victim"), "not yours");
+}
+
 TEST_F(DosReplace, AFullDiskLeavesTheOldFileAndNothingElse) {
   const std::string old(100, 'o');
   Files().Write("UNIT5.DAT", old);
