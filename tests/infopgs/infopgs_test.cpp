@@ -53,8 +53,8 @@ TEST_F(Infopgs, SecondPageEndsWithTheDosLine) {
 TEST_F(Infopgs, SecondPageTellsHowTheUnitsAreWritten) {
   TurnPages(1);
   Machine().Run(infopgs::InfopgsMain);
-  ExpectText(8, 1, "is written, (informal) asks for t\xA3 and (you all) for ustedes; forms are ");
-  ExpectText(10, 1, "In a reversed run type the English with its hint: We are worried (feminine).  ");
+  ExpectText(8, 1, "usted, with the pronoun written except in commands; (informal) asks for t\xA3 ");
+  ExpectText(10, 1, "marked.  In a reversed run, type the hint too: \"We are worried (feminine).\"  ");
 }
 
 TEST_F(Infopgs, OrderFormFillsTheScreen) {
