@@ -8,8 +8,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
 . "$root/scripts/packages.sh"
 lexor_install_packages "$LEXOR_WEB_PACKAGES"
-# Debian's emscripten finds Debian's Node.js modules (acorn) only here.
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emcmake cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$root/build-web" -j"$(nproc)" --target site
 echo "The site is in $root/build-web/site/"

@@ -170,7 +170,7 @@ class CheckpointMachine : public pc::headless::HeadlessMachine {
 
 int main(int argc, char** argv) {
   const std::map<std::string, pc::ProgramMain> programs = {
-      {"lexor", lexor::LexorMain}, {"praxo", PraxoMain}, {"infopgs", InfopgsMain}};
+      {"lexor", lexor::LexorMain}, {"praxo", praxo::PraxoMain}, {"infopgs", infopgs::InfopgsMain}};
   constexpr std::string_view kTimeOption = "--time-of-day=";
   constexpr std::string_view kFolderOption = "--folder=";
   double timeOfDay = 12 * 3600.0;

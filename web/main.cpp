@@ -6,5 +6,6 @@
 #include "praxo/praxo.h"
 
 int main() {
-  return pc::web::Run({{"lexor", lexor::LexorMain}, {"praxo", PraxoMain}, {"infopgs", InfopgsMain}});
+  return pc::web::Run(
+      {{"lexor", lexor::LexorMain}, {"praxo", praxo::PraxoMain}, {"infopgs", infopgs::InfopgsMain}});
 }
