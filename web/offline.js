@@ -9,8 +9,11 @@ const kSiteFiles = [
   'programs.js', 'programs.wasm', 'cp437-8x16.bin',
 ];
 
+// The copy is taken from the browser's HTTP cache where the page's first
+// load left the files, so that a first visit does not load the site twice.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kSiteFiles)).then(() => self.skipWaiting()));
+  const requests = kSiteFiles.map((file) => new Request(file, { cache: 'force-cache' }));
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -45,7 +45,7 @@ function Download(blob, name) {
 
 async function Main() {
   const font = new Uint8Array(await (await fetch('cp437-8x16.bin')).arrayBuffer());
-  const screen = new ScreenCanvas(element('screen'), element('cursor'), font);
+  const screen = new ScreenCanvas(element('screen'), element('blink'), element('cursor'), font);
   const speaker = new SpeakerAudio();
   const storage = new CourseStorage();
   const host = new WebHost({ screen, speaker, storage, timeOfDay: MakeClock() });

@@ -6,6 +6,12 @@
 // field receives as text, so that the learner's own keyboard layout, dead
 // keys, AltGr, compose, an input method or a paste give the characters
 // they show. Ctrl with a letter gives the letter's control code.
+//
+// The field always holds one placeholder character, selected: typed text
+// replaces it, and with a selection instead of a caret the browser has no
+// caret to blink, which would otherwise repaint an idle page twice a second.
+
+const kPlaceholder = '\ue000';  // a private-use character: never typed
 
 const kNamedKeys = new Set([
   'Escape', 'Enter', 'Backspace', 'Tab',
@@ -39,6 +45,13 @@ export class KeyInput {
     field.addEventListener('input', () => {
       if (!this.composing) this.takeText();
     });
+    field.addEventListener('focus', () => this.selectPlaceholder());
+    this.selectPlaceholder();
+  }
+
+  selectPlaceholder() {
+    this.field.value = kPlaceholder;
+    this.field.setSelectionRange(0, kPlaceholder.length);
   }
 
   keyDown(event) {
@@ -57,8 +70,8 @@ export class KeyInput {
   }
 
   takeText() {
-    const text = this.field.value;
-    this.field.value = '';
+    const text = this.field.value.replaceAll(kPlaceholder, '');
+    this.selectPlaceholder();
     for (const character of text) {
       if (character === '\n' || character === '\r') {
         this.press({ name: 'Enter', modifiers: 0 });
@@ -70,5 +83,6 @@ export class KeyInput {
 
   focus() {
     this.field.focus({ preventScroll: true });
+    this.selectPlaceholder();
   }
 }

@@ -2,8 +2,12 @@
 // the code page 437 font, the 16 colours, blinking characters and the
 // cursor, scaled to the window by whole pixels so that it stays crisp.
 //
-// Only the cells that changed are drawn. Blinking (characters and cursor)
-// runs on one timer, and only while something on the screen blinks.
+// Only the cells that changed are drawn. A blinking character's glyph is
+// drawn on a second canvas laid over the screen, and that canvas and the
+// cursor blink by a CSS animation (style.css): the browser's compositor
+// shows and hides them, and the page runs no timer of its own. Either is
+// taken out of the page (display: none) while there is nothing to blink, so
+// that the compositor has nothing to animate.
 
 const kColumns = 80;
 const kRows = 25;
@@ -18,15 +22,10 @@ const kPalette = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 const kBlinkBit = 0x80;
-// Blinking characters are on for 16 frames of the display (60 a second) and
-// off for 16. The cursor blinks at half that pace, as a text caret does: at
-// the adapter's own pace its blinking would cost an idle page most of its
-// CPU time.
-const kBlinkStepMilliseconds = 16 * 1000 / 60;
-const kCursorSteps = 2;
-// The cursor's scan lines (first, last) of a 16-line cell: normal, block.
+// The cursor's scan lines (first, last) of a 16-line cell, by its look
+// (pc/web/page_imports.h): 1 normal, 2 block; 0 is hidden.
 const kCursorLines = { 1: [13, 14], 2: [0, 15] };
-const kCursorHidden = 0;
+const kTransparent = 0;
 
 // Canvas pixels as 32-bit words in memory order (red in the lowest byte).
 function PixelOf(rgb) {
@@ -34,26 +33,48 @@ function PixelOf(rgb) {
 }
 const kPixels = kPalette.map(PixelOf);
 
-export class ScreenCanvas {
-  // canvas: the <canvas>; cursor: an element laid over it; font: 4096 bytes.
-  constructor(canvas, cursor, font) {
-    this.canvas = canvas;
-    this.cursorElement = cursor;
-    this.font = font;
+// A canvas of the screen's size and the pixels drawn into it.
+class Layer {
+  constructor(canvas, opaque) {
     canvas.width = kWidth;
     canvas.height = kHeight;
-    this.context = canvas.getContext('2d', { alpha: false });
+    this.canvas = canvas;
+    this.context = canvas.getContext('2d', { alpha: !opaque });
     this.image = this.context.createImageData(kWidth, kHeight);
     this.pixels = new Uint32Array(this.image.data.buffer);
-    this.pixels.fill(kPixels[0]);
-    this.context.putImageData(this.image, 0, 0);
+    this.pixels.fill(opaque ? kPixels[0] : kTransparent);
+    this.top = 0;
+    this.bottom = kHeight;
+  }
+
+  // Marks the rows of a cell to be put on the canvas.
+  touch(top) {
+    this.top = Math.min(this.top, top);
+    this.bottom = Math.max(this.bottom, top + kCellHeight);
+  }
+
+  flush() {
+    if (this.bottom > this.top) {
+      this.context.putImageData(this.image, 0, 0, 0, this.top, kWidth, this.bottom - this.top);
+    }
+    this.top = kHeight;
+    this.bottom = 0;
+  }
+}
+
+export class ScreenCanvas {
+  // screen, blink: two <canvas> elements, the second laid over the first;
+  // cursor: an element laid over both; font: 4096 bytes.
+  constructor(screen, blink, cursor, font) {
+    this.screen = new Layer(screen, true);
+    this.blink = new Layer(blink, false);
+    this.cursorElement = cursor;
+    this.font = font;
     this.cells = new Uint8Array(kColumns * kRows * 2);
-    this.blinking = new Set();  // cells with the blink bit
-    this.cursor = { row: 0, column: 0, look: kCursorHidden };
-    this.blinkPhase = 0;        // counts blink steps: bit 0 hides characters, bit 1 the cursor
-    this.blinkTimer = null;
-    this.blinkSteps = 1;        // steps the pending timer moves on
-    this.firstFrame = null;     // a promise of the time the first screen was on show
+    this.blinking = 0;  // cells with the blink bit
+    this.screen.flush();
+    this.blink.flush();
+    this.firstFrame = null;  // a promise of the time the first screen was on show
     this.fit();
     window.addEventListener('resize', () => this.fit());
   }
@@ -61,103 +82,75 @@ export class ScreenCanvas {
   // Whole-pixel scale: the largest whole number of device pixels per pixel
   // that fits the room the page leaves for the screen.
   fit() {
-    const room = this.canvas.parentElement.getBoundingClientRect();
+    const canvas = this.screen.canvas;
+    const room = canvas.parentElement.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(room.width, 1) * ratio;
     const height = Math.max(window.innerHeight - room.top - 8, 1) * ratio;
     const scale = Math.max(1, Math.floor(Math.min(width / kWidth, height / kHeight)));
-    this.canvas.style.width = `${(kWidth * scale) / ratio}px`;
-    this.canvas.style.height = `${(kHeight * scale) / ratio}px`;
+    for (const element of [canvas, this.blink.canvas]) {
+      element.style.width = `${(kWidth * scale) / ratio}px`;
+      element.style.height = `${(kHeight * scale) / ratio}px`;
+    }
   }
 
   show(cells, changed, cursorRow, cursorColumn, cursorLook) {
-    let top = kHeight;
-    let bottom = 0;
     for (const cell of changed) {
+      if (this.cells[cell * 2 + 1] & kBlinkBit) this.blinking -= 1;
       this.cells[cell * 2] = cells[cell * 2];
       this.cells[cell * 2 + 1] = cells[cell * 2 + 1];
-      if (cells[cell * 2 + 1] & kBlinkBit) this.blinking.add(cell);
-      else this.blinking.delete(cell);
+      if (this.cells[cell * 2 + 1] & kBlinkBit) this.blinking += 1;
       this.drawCell(cell);
-      const y = Math.floor(cell / kColumns) * kCellHeight;
-      top = Math.min(top, y);
-      bottom = Math.max(bottom, y + kCellHeight);
     }
-    if (bottom > top) this.context.putImageData(this.image, 0, 0, 0, top, kWidth, bottom - top);
-    this.cursor = { row: cursorRow, column: cursorColumn, look: cursorLook };
-    this.placeCursor();
-    this.scheduleBlink();
+    this.screen.flush();
+    this.blink.flush();
+    this.blink.canvas.style.display = this.blinking > 0 ? 'block' : 'none';
+    this.placeCursor(cursorRow, cursorColumn, cursorLook);
     if (!this.firstFrame && changed.length > 0) {
       this.firstFrame = new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
     }
   }
 
-  charactersVisible() {
-    return (this.blinkPhase & 1) === 0;
-  }
-
-  cursorVisible() {
-    return (this.blinkPhase & kCursorSteps) === 0;
-  }
-
+  // The glyph goes on the screen, or for a blinking character on the blink
+  // layer over its background.
   drawCell(cell) {
     const code = this.cells[cell * 2];
     const attr = this.cells[cell * 2 + 1];
+    const blinks = (attr & kBlinkBit) !== 0;
     const background = kPixels[(attr >> 4) & 0x07];
-    const shown = !(attr & kBlinkBit) || this.charactersVisible();
-    const foreground = shown ? kPixels[attr & 0x0f] : background;
+    const foreground = kPixels[attr & 0x0f];
+    const screenForeground = blinks ? background : foreground;
+    const blinkForeground = blinks ? foreground : kTransparent;
     const left = (cell % kColumns) * kCellWidth;
     const top = Math.floor(cell / kColumns) * kCellHeight;
+    const screen = this.screen.pixels;
+    const blink = this.blink.pixels;
     for (let line = 0; line < kCellHeight; ++line) {
       const bits = this.font[code * kCellHeight + line];
       let at = (top + line) * kWidth + left;
-      for (let mask = 0x80; mask !== 0; mask >>= 1) this.pixels[at++] = bits & mask ? foreground : background;
+      for (let mask = 0x80; mask !== 0; mask >>= 1, ++at) {
+        const set = (bits & mask) !== 0;
+        screen[at] = set ? screenForeground : background;
+        blink[at] = set ? blinkForeground : kTransparent;
+      }
     }
+    this.screen.touch(top);
+    this.blink.touch(top);
   }
 
-  placeCursor() {
-    const { row, column, look } = this.cursor;
+  placeCursor(row, column, look) {
     const lines = kCursorLines[look];
     const style = this.cursorElement.style;
-    const onScreen = lines && row >= 0 && row < kRows && column >= 0 && column < kColumns;
-    if (!onScreen) {
-      style.visibility = 'hidden';
+    if (!lines || row < 0 || row >= kRows || column < 0 || column >= kColumns) {
+      style.display = 'none';
       return;
     }
-    // Blinking changes the opacity of its own layer: no repainting.
-    style.opacity = this.cursorVisible() ? '1' : '0';
     const attr = this.cells[(row * kColumns + column) * 2 + 1];
     style.left = `${(column * 100) / kColumns}%`;
     style.top = `${((row * kCellHeight + lines[0]) * 100) / kHeight}%`;
     style.width = `${100 / kColumns}%`;
     style.height = `${((lines[1] - lines[0] + 1) * 100) / kHeight}%`;
     style.background = `#${kPalette[attr & 0x0f].toString(16).padStart(6, '0')}`;
-    style.visibility = 'visible';
-  }
-
-  // The blink timer runs while the cursor shows or a character blinks; with
-  // only the cursor, at the cursor's pace.
-  scheduleBlink() {
-    const needed = this.blinking.size > 0 || kCursorLines[this.cursor.look] !== undefined;
-    if (!needed && this.blinkTimer !== null) {
-      clearTimeout(this.blinkTimer);
-      this.blinkTimer = null;
-      this.blinkPhase = 0;
-    } else if (needed && this.blinkTimer === null) {
-      this.blinkSteps = this.blinking.size > 0 ? 1 : kCursorSteps;
-      this.blinkTimer = setTimeout(() => this.blink(), this.blinkSteps * kBlinkStepMilliseconds);
-    }
-  }
-
-  blink() {
-    this.blinkTimer = null;
-    const charactersBefore = this.charactersVisible();
-    this.blinkPhase = (this.blinkPhase + this.blinkSteps) & 3;
-    if (this.charactersVisible() !== charactersBefore && this.blinking.size > 0) {
-      for (const cell of this.blinking) this.drawCell(cell);
-      this.context.putImageData(this.image, 0, 0);
-    }
-    this.placeCursor();
-    this.scheduleBlink();
+    style.display = 'block';
   }
 }
