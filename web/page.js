@@ -99,14 +99,18 @@ async function Main() {
     keys.focus();
   });
 
-  // A copy of the site for visits without a network (where the browser
-  // allows service workers: a secure origin, such as this machine).
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('offline.js').catch(() => {});
-
   InstallTestHook({ host, storage, screen, speaker });
   host.start(ProgramInAddress());
   keys.focus();
   await createPrograms({ host, preRun: [(module) => storage.attach(module.FS)] });
+
+  // A copy of the site for visits without a network (where the browser
+  // allows service workers: a secure origin, such as this machine), taken
+  // once the first screen is up.
+  host.on('wait', function RegisterOnce() {
+    host.listeners.wait = host.listeners.wait.filter((listener) => listener !== RegisterOnce);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('offline.js').catch(() => {});
+  });
 }
 
 Main();

@@ -105,13 +105,11 @@ function KindOf(pid) {
   }
 }
 
-async function IdleCpu(browser, site) {
-  const { context, page } = await OpenPage(browser, site, 'praxo');
-  await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
+// CPU used by all of Chromium's processes over kIdleSeconds: { total, byKind } in ns.
+async function CpuOver(page) {
   await page.waitForTimeout(1000);  // let loading settle
   const processes = Descendants(process.pid);
   const before = new Map(processes.map((pid) => [pid, CpuNanoseconds(pid)]));
-  const wakes = await page.evaluate(() => window.lexorTest.waits().length);
   await page.waitForTimeout(kIdleSeconds * 1000);
   const byKind = {};
   let total = 0;
@@ -121,13 +119,31 @@ async function IdleCpu(browser, site) {
     byKind[kind] = (byKind[kind] || 0) + used;
     total += used;
   }
-  const programWaits = (await page.evaluate(() => window.lexorTest.waits().length)) - wakes;
-  const percent = (nanoseconds) => (nanoseconds / (kIdleSeconds * 1e9)) * 100;
+  return { total, byKind };
+}
+
+const Percent = (nanoseconds) => (nanoseconds / (kIdleSeconds * 1e9)) * 100;
+const ByKind = ({ byKind }) => Object.entries(byKind).filter(([, ns]) => ns > 0)
+  .map(([kind, ns]) => `${kind} ${Percent(ns).toFixed(2)} %`).join(', ');
+
+async function IdleCpu(browser, site) {
+  const blankContext = await browser.newContext();
+  const blank = await blankContext.newPage();
+  await blank.goto('about:blank');
+  const baseline = await CpuOver(blank);
+  await blankContext.close();
+
+  const { context, page } = await OpenPage(browser, site, 'praxo');
+  await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
+  const waitsBefore = await page.evaluate(() => window.lexorTest.waits().length);
+  const idle = await CpuOver(page);
+  const programWaits = (await page.evaluate(() => window.lexorTest.waits().length)) - waitsBefore;
   console.log(`CPU over ${kIdleSeconds} s idle at PRAXO's first prompt (cursor blinking): ` +
-              `${percent(total).toFixed(2)} % of a core for all of Chromium's processes ` +
-              `(goal under ${kIdleGoalPercent} %: ${percent(total) < kIdleGoalPercent ? 'met' : 'MISSED'})`);
-  console.log(`  by process: ${Object.entries(byKind).map(([kind, ns]) => `${kind} ${percent(ns).toFixed(2)} %`).join(', ')}; ` +
+              `${Percent(idle.total).toFixed(2)} % of a core for all of Chromium's processes ` +
+              `(goal under ${kIdleGoalPercent} %: ${Percent(idle.total) < kIdleGoalPercent ? 'met' : 'MISSED'}); ` +
               `the program woke ${programWaits} times`);
+  console.log(`  by process: ${ByKind(idle)}`);
+  console.log(`  the same browser with an empty page: ${Percent(baseline.total).toFixed(2)} % (${ByKind(baseline)})`);
   await context.close();
 }
 
