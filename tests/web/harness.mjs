@@ -147,10 +147,11 @@ export function HeadlessCheckpoints(program, script) {
 
 // Runs the script in the page; returns [{ label, screen }] as above. Each
 // checkpoint is set before the keys that lead to it are sent, so that a
-// short wait (a pause of a moment) is not missed.
+// short wait (a pause of a moment) is not missed. Keys are counted from the
+// ones the page has taken already (a program started again).
 export async function PageCheckpoints(page, script) {
   const reached = [];
-  let keys = 0;
+  let keys = await page.evaluate(() => window.lexorTest.keysTaken());
   let stretch = [];
   for (const step of ParseScript(script)) {
     if (!step.checkpoint) {

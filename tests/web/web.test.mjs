@@ -88,6 +88,31 @@ describe('the page shows what the headless machine shows', () => {
     assert.match(Text(screens, 'review of question 1'), /INCORRECT|CORRECT/);
   });
 
+  test('LEXOR started again in the same page starts as the first time', async () => {
+    const script = 'checkpoint title key\npress Enter\ncheckpoint main menu key\npress Enter\n' +
+                   'checkpoint words or phrases key\ntype w\ncheckpoint browser key\n';
+    const expected = HeadlessCheckpoints('lexor', script);
+    const { context, page } = await OpenPage(browser, site, 'lexor');
+    try {
+      for (const time of ['first', 'second']) {
+        const actual = await PageCheckpoints(page, script);
+        for (let i = 0; i < expected.length; ++i) {
+          const differences = Differences(expected[i].screen, actual[i].screen);
+          assert.equal(differences, '', `${time} run, at checkpoint "${expected[i].label}": ${differences}`);
+        }
+        // Out of the browser, down to "Exit" on the menu, and yes.
+        await PageCheckpoints(page, 'press Escape\ncheckpoint menu key\npress ArrowDown\ncheckpoint test key\n' +
+                                    'press ArrowDown\ncheckpoint help key\npress ArrowDown\ncheckpoint exit key\n' +
+                                    'press Enter\ncheckpoint sure key\ntype y\n');
+        await page.waitForSelector('#ended', { state: 'visible' });
+        await page.click('#again');
+      }
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('PRAXO: title, notes page, every item and praise banner of a run, the score', async () => {
     const unit = PracticeUnit();
     const screens = await ExpectSameScreens('praxo', PraxoRun(unit));
