@@ -90,15 +90,6 @@ void PairLines(std::string_view extension, Text VocabularyEntry::*field) {
   file.Close();
 }
 
-// Every entry takes its place in the English order of its section.
-void LinkEnglishOrder() {
-  EnglishOrderBuilder order;
-  for (const int section : kSections) {
-    VocabularyEntry* entry = SectionHead[section];
-    for (int k = 0; k < SectionCount[section]; ++k, entry = entry->next) order.Insert(*entry, section);
-  }
-}
-
 // The English letter is the text's very first character; the first entry
 // of a letter in English order keeps it.
 void IndexEnglishLetters() {
