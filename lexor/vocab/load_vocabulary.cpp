@@ -4,6 +4,7 @@
 
 #include "lexor/vocab/english_order.h"
 #include "lexor/vocab/language_file.h"
+#include "lexor/vocab/letter_index.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/heap.h"
 
@@ -18,10 +19,6 @@ constexpr int kSections[] = {kWordsSection, kPhrasesSection};
 
 Text FileName(std::string_view extension) { return Text(LanguageName).append(extension); }
 
-bool IsCapital(std::uint8_t ch) { return ch >= 'A' && ch <= 'Z'; }
-bool IsSmall(std::uint8_t ch) { return ch >= 'a' && ch <= 'z'; }
-std::size_t LetterSlot(std::uint8_t ch) { return IsSmall(ch) ? ch - 'a' : ch - 'A'; }
-
 void EmptyStore() {
   for (const int section : kSections) {
     SectionCount[section] = 0;
@@ -32,14 +29,14 @@ void EmptyStore() {
   }
 }
 
-// The foreign letter is the first letter A..Z anywhere in the text (a
-// leading "¿" or digit is passed over); the first entry of a letter keeps it.
+// The foreign letter is the first letter anywhere in the text (a leading
+// "¿" or digit is passed over); the first entry of a letter keeps it.
 void IndexForeignLetter(VocabularyEntry& entry, int section) {
   for (std::size_t i = 0; i < entry.foreignText.size(); ++i) {
-    const std::uint8_t ch = entry.foreignText[i];
-    if (!IsCapital(ch) && !IsSmall(ch)) continue;
-    VocabularyEntry*& slot = ForeignLetterIndex[section][LetterSlot(ch)];
-    if (slot == nullptr) slot = &entry;
+    const std::optional<std::size_t> slot = LetterSlot(entry.foreignText[i]);
+    if (!slot) continue;
+    VocabularyEntry*& first = ForeignLetterIndex[section][*slot];
+    if (first == nullptr) first = &entry;
     return;
   }
 }
@@ -97,10 +94,10 @@ void IndexEnglishLetters() {
     VocabularyEntry* entry = AltHead[section];
     for (int k = 0; k < SectionCount[section]; ++k, entry = entry->nextAlt) {
       if (entry->englishText.empty()) continue;
-      const std::uint8_t first = entry->englishText[0];
-      if (!IsCapital(first) && !IsSmall(first)) continue;
-      VocabularyEntry*& slot = EnglishLetterIndex[section][LetterSlot(first)];
-      if (slot == nullptr) slot = entry;
+      const std::optional<std::size_t> slot = LetterSlot(entry->englishText[0]);
+      if (!slot) continue;
+      VocabularyEntry*& first = EnglishLetterIndex[section][*slot];
+      if (first == nullptr) first = entry;
     }
   }
 }
