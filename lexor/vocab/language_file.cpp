@@ -48,8 +48,8 @@ void LanguageFile::Close() {
 }
 
 void LanguageFile::FindEncoding() {
-  // Ctrl-Z cannot occur inside a UTF-8 sequence, so the bytes after it can
-  // be left out before the encoding is decided.
+  // The bytes before the first Ctrl-Z decide; Ctrl-Z cannot occur inside a
+  // UTF-8 sequence, so the bytes can be cut there before they are decoded.
   pc::Utf8Detector detector;
   while (!detector.Invalid() && Fill()) {
     const std::string_view piece(buffer_.data(), filled_);
