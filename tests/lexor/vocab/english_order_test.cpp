@@ -140,7 +140,7 @@ TEST_F(EnglishOrderTest, SortingLinksAsInsertionDoes) {
 }
 
 // 20000 entries a section: a walk from the first entry for each of them
-// takes more than a second; sorting takes about 5 ms (about 120 ms in a
+// takes seconds; sorting takes about 10 ms (about 120 ms in a
 // build with sanitizers).
 TEST_F(EnglishOrderTest, TwentyThousandEntriesASectionAreQuicklyOrdered) {
   constexpr int kEntries = 20000;
