@@ -40,6 +40,7 @@ export function InstallTestHook({ host, storage, screen, speaker }) {
     ended: () => ended.slice(),
     waits: () => waits.slice(),
     tones: () => speaker.log.slice(),
+    tonesPlayed: () => speaker.played,
     readFile: (name) => Array.from(storage.readFile(name)),
     removeFile: (name) => storage.removeFile(name),
     fileNames: () => storage.files().map(({ name }) => name),

@@ -23,6 +23,7 @@ export class SpeakerAudio {
     this.anchor = null;          // { page: ms, audio: s }: where both clocks stood together
     this.suspendTimer = null;
     this.log = [];               // the program's tones: { hz, at } (page ms), for tests and the benchmark
+    this.played = 0;             // tones given to the audio device
   }
 
   // After a user gesture: audio may start.
@@ -72,6 +73,7 @@ export class SpeakerAudio {
       oscillator.connect(gain).connect(context.destination);
       oscillator.start(at);
       this.sounding = { oscillator, gain };
+      this.played += 1;
     } else if (this.suspendTimer === null && context.state === 'running') {
       this.suspendTimer = setTimeout(() => {
         this.suspendTimer = null;

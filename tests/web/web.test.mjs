@@ -271,6 +271,49 @@ describe('the page around the programs', () => {
     }
   });
 
+  test('the speaker sounds after a key; the Sound switch and ?mute silence it, timing unchanged', async () => {
+    // The browser of words, and a letter without an entry: a short tone.
+    const toBrowser = 'checkpoint title key\npress Enter\ncheckpoint main menu key\npress Enter\n' +
+                      'checkpoint words or phrases key\ntype w\ncheckpoint browser key\n';
+    const toneForLetter = async (page) => {
+      for (const letter of 'kxwqyz') {
+        const before = (await page.evaluate(() => window.lexorTest.tones())).length;
+        await PageCheckpoints(page, `type ${letter}\ncheckpoint after ${letter} key\n`);
+        if ((await page.evaluate(() => window.lexorTest.tones())).length > before) return;
+      }
+      assert.fail('no letter without an entry gave a tone');
+    };
+    const played = (page) => page.evaluate(() => window.lexorTest.tonesPlayed());
+    // How long the program held its first tone, by the page's clock.
+    const firstToneLength = async (page) => {
+      const tones = await page.evaluate(() => window.lexorTest.tones());
+      const start = tones.findIndex((tone) => tone.hz > 0);
+      return tones[start + 1].at - tones[start].at;
+    };
+    const lengths = [];
+    for (const muted of [false, true]) {
+      const { context, page } = await OpenPage(browser, site, 'lexor', muted ? { mute: '' } : {});
+      try {
+        assert.equal(await page.isChecked('#sound'), !muted);
+        await PageCheckpoints(page, toBrowser);
+        await toneForLetter(page);
+        assert.equal(await played(page) > 0, !muted, muted ? 'a tone played with ?mute' : 'no tone played');
+        lengths.push(await firstToneLength(page));
+        if (!muted) {
+          await page.click('#sound');
+          const before = await played(page);
+          await page.focus('#keys');
+          await toneForLetter(page);
+          assert.equal(await played(page), before, 'a tone played with the Sound switch off');
+        }
+      } finally {
+        await context.close();
+      }
+    }
+    const kSlack = 40;  // milliseconds a timer may be late on a busy machine
+    assert.ok(lengths[0] > 0 && Math.abs(lengths[0] - lengths[1]) < kSlack, `tone lengths ${lengths}`);
+  });
+
   test('the page loads nothing from elsewhere and every request is answered', async () => {
     const { context, page } = await OpenPage(browser, site, 'lexor');
     try {
