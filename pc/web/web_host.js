@@ -101,7 +101,6 @@ export class WebHost {
   }
 
   show(cells, changed, cursorRow, cursorColumn, cursorLook) {
-    this.cells = cells;
     this.screen.show(cells, changed, cursorRow, cursorColumn, cursorLook);
   }
 
@@ -139,8 +138,8 @@ export class WebHost {
     this.emit('ended', { exitCode, message, byPage });
   }
 
-  // The screen memory as the program last showed it (a copy).
+  // The screen memory as the program last showed it (before every wait).
   screenBytes() {
-    return this.cells ? Uint8Array.from(this.cells) : new Uint8Array(4000);
+    return Uint8Array.from(this.screen.cells);
   }
 }
