@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
     }
   }
   if (positional.size() != 2 || !programs.contains(positional[0])) {
-    std::fprintf(stderr, "usage: screen_checkpoints [--time-of-day=SECONDS] [--folder=DIR] lexor|praxo|infopgs SCRIPT\n");
+    std::fprintf(stderr,
+                 "usage: screen_checkpoints [--time-of-day=SECONDS] [--folder=DIR] lexor|praxo|infopgs SCRIPT\n");
     return kUsageExit;
   }
   std::vector<Step> steps;

@@ -75,6 +75,7 @@ async function Main() {
     document.title = `${name.toUpperCase()} - Spanish Lexor, Praxo and Infopgs`;
     element('ended').hidden = true;
     element('loading').hidden = true;
+    element('unkept').hidden = storage.kept;
   });
   host.on('ended', ({ message, byPage }) => {
     if (byPage) return;

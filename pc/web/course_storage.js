@@ -13,6 +13,7 @@ export class CourseStorage {
   constructor() {
     this.folder = kLearnerFolder;
     this.fs = null;
+    this.kept = false;  // whether the files outlast the page
   }
 
   // The module's file system (emscripten's FS), before the programs run.
@@ -21,6 +22,7 @@ export class CourseStorage {
   }
 
   sync(fromStorage) {
+    if (!this.kept) return Promise.resolve();
     return new Promise((resolve, reject) => {
       this.fs.syncfs(fromStorage, (error) => (error ? reject(error) : resolve()));
     });
@@ -28,12 +30,25 @@ export class CourseStorage {
 
   // Opens the learner's folder; copies in every shipped file it lacks (all
   // of them at first start, files a newer course adds later), never over a
-  // learner's file.
+  // learner's file. Where the browser keeps nothing for the page (storage
+  // turned off, some private windows) the folder lives only in the page.
   async open() {
     const fs = this.fs;
     fs.mkdir(kLearnerFolder);
-    fs.mount(fs.filesystems.IDBFS, {}, kLearnerFolder);
-    await this.sync(true);
+    try {
+      // (IDBFS would stop the whole module on a browser without IndexedDB.)
+      if (!self.indexedDB) throw new Error('no IndexedDB');
+      fs.mount(fs.filesystems.IDBFS, {}, kLearnerFolder);
+      this.kept = true;
+      await this.sync(true);
+    } catch (error) {
+      this.kept = false;
+      try {
+        fs.unmount(kLearnerFolder);
+      } catch {
+        // it was never mounted
+      }
+    }
     const present = new Set(this.names(kLearnerFolder));
     let copied = 0;
     for (const name of this.names(kShippedFolder)) {

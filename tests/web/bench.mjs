@@ -33,7 +33,9 @@ function SiteSize() {
   const total = files.reduce((sum, file) => sum + file.size, 0);
   const gzipped = files.reduce((sum, file) => sum + file.gzipped, 0);
   console.log('Site (build-web/site):');
-  for (const file of files) console.log(`  ${file.name.padEnd(20)} ${Kilobytes(file.size).padStart(10)}  gzip ${Kilobytes(file.gzipped)}`);
+  for (const file of files) {
+    console.log(`  ${file.name.padEnd(20)} ${Kilobytes(file.size).padStart(10)}  gzip ${Kilobytes(file.gzipped)}`);
+  }
   console.log(`  all ${files.length} files: ${Kilobytes(total)} uncompressed (goal ${Kilobytes(kSizeGoal)}: ` +
               `${total <= kSizeGoal ? 'met' : 'MISSED'}), ${Kilobytes(gzipped)} gzipped`);
 }

@@ -314,6 +314,21 @@ describe('the page around the programs', () => {
     assert.ok(lengths[0] > 0 && Math.abs(lengths[0] - lengths[1]) < kSlack, `tone lengths ${lengths}`);
   });
 
+  test('without the browser\'s storage the programs run on a copy of the course, and the page says so', async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    const page = await context.newPage();
+    try {
+      await GoTo(page, site, 'praxo');
+      await WaitForText(page, 'PALABROMATICOS');
+      assert.equal(await page.isVisible('#unkept'), true);
+      const unit = Buffer.from(await page.evaluate(() => window.lexorTest.readFile('UNIT1.DAT')));
+      assert.ok(unit.equals(ShippedFile('UNIT1.DAT')), 'UNIT1.DAT is not the shipped one');
+    } finally {
+      await context.close();
+    }
+  });
+
   test('the page loads nothing from elsewhere and every request is answered', async () => {
     const { context, page } = await OpenPage(browser, site, 'lexor');
     try {
