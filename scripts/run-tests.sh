@@ -39,5 +39,5 @@ bash "$root/scripts/build-web.sh"
 (
   cd "$root/tests/web"
   npm ci --no-audit --no-fund --loglevel=error
-  LEXOR_BIN_DIR="$root/build/bin" LEXOR_SITE_DIR="$root/build-web/site" node --test --test-concurrency=1
+  LEXOR_BIN_DIR="$root/build/bin" LEXOR_SITE_DIR="$root/build-web/site" node --test --test-concurrency=1 --test-timeout=180000
 )
