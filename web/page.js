@@ -14,6 +14,12 @@ import { ZipFiles } from './zip.js';
 const kPrograms = ['lexor', 'praxo', 'infopgs'];
 const kFirstProgram = 'lexor';
 const kUnitFile = /^UNIT\d+\.DAT$/i;
+// What the page says when the learner's files are not kept.
+const kUnkept = {
+  'no storage': 'This browser keeps no files for this page: rotated units last only until you leave it.',
+  'another tab': 'The course is open in another tab of this page, which keeps it: what you do here lasts ' +
+                 'only until you leave this tab.',
+};
 
 const parameters = new URLSearchParams(window.location.search);
 const element = (id) => document.getElementById(id);
@@ -76,6 +82,7 @@ async function Main() {
     element('ended').hidden = true;
     element('loading').hidden = true;
     element('unkept').hidden = storage.kept;
+    element('unkept').textContent = kUnkept[storage.unkeptReason] || '';
   });
   host.on('ended', ({ message, byPage }) => {
     if (byPage) return;

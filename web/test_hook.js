@@ -43,6 +43,7 @@ export function InstallTestHook({ host, storage, screen, speaker }) {
     tonesPlayed: () => speaker.played,
     readFile: (name) => Array.from(storage.readFile(name)),
     removeFile: (name) => storage.removeFile(name),
+    saveFile: (name, bytes) => storage.saveFile(name, Uint8Array.from(bytes)),
     fileNames: () => storage.files().map(({ name }) => name),
     firstFrame: () => (screen.firstFrame ? screen.firstFrame : null),
   };

@@ -321,9 +321,27 @@ describe('the page around the programs', () => {
     try {
       await GoTo(page, site, 'praxo');
       await WaitForText(page, 'PALABROMATICOS');
-      assert.equal(await page.isVisible('#unkept'), true);
+      assert.match(await page.textContent('#unkept'), /keeps no files/);
       const unit = Buffer.from(await page.evaluate(() => window.lexorTest.readFile('UNIT1.DAT')));
       assert.ok(unit.equals(ShippedFile('UNIT1.DAT')), 'UNIT1.DAT is not the shipped one');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a second tab works on a copy of the stored course and leaves it to the first', async () => {
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await WaitForText(page, 'PALABROMATICOS');
+      assert.equal(await page.isVisible('#unkept'), false);
+      const mine = [...Buffer.from('"Hello.","Hola."\r\n')];
+      await page.evaluate((bytes) => window.lexorTest.saveFile('UNIT41.DAT', bytes), mine);
+      const second = await context.newPage();
+      await GoTo(second, site, 'praxo');
+      await WaitForText(second, 'PALABROMATICOS');
+      assert.match(await second.textContent('#unkept'), /open in another tab/);
+      const unit = await second.evaluate(() => window.lexorTest.readFile('UNIT41.DAT'));
+      assert.deepEqual(unit, mine, 'the second tab does not start from the stored files');
     } finally {
       await context.close();
     }
