@@ -51,8 +51,7 @@ void CollectKeys() {
   while (state.typeAhead.size() < kTypeAheadKeys) {
     const auto key = state.frontEnd->TakeKey();
     if (!key) break;
-    state.typeAhead.push_back({key->ch, key->scan});
-    state.typeAheadShift.push_back(key->shift);
+    state.typeAhead.push_back(*key);
   }
 }
 
@@ -63,14 +62,13 @@ KeyPress ReadKey() {
   detail::ShowScreen();
   detail::CollectKeys();
   while (state.typeAhead.empty()) {
-    state.frontEnd->SleepUntil(kForever, true);
+    detail::SleepUntil(kForever, true);
     detail::CollectKeys();
   }
-  const KeyPress key = state.typeAhead.front();
-  state.lastKeyShifted = state.typeAheadShift.front();
-  state.typeAhead.erase(state.typeAhead.begin());
-  state.typeAheadShift.erase(state.typeAheadShift.begin());
-  return key;
+  const TypedKey key = state.typeAhead.front();
+  state.typeAhead.pop_front();
+  state.lastKeyShifted = key.shift;
+  return {key.ch, key.scan};
 }
 
 bool KeyWaiting() {
