@@ -5,11 +5,13 @@
 // printing and entry code; programs use console/screen.h and console/entry.h.
 #include <cstdint>
 
+#include "pc/screen_memory.h"
+
 namespace console {
 
-inline constexpr int kTextRows = 24;       // rows 1-24 take the program's text
-inline constexpr int kKeyRow = 25;         // the function-key row
-inline constexpr int kColumns = 80;
+inline constexpr int kKeyRow = pc::kScreenRows;  // the last row: the function keys
+inline constexpr int kTextRows = kKeyRow - 1;    // rows 1-24 take the program's text
+inline constexpr int kColumns = pc::kScreenColumns;
 inline constexpr std::uint8_t kTextAttr = 0x07;  // light grey on black
 
 // The cursor, 1-based. After a character in column 80 the column is 81: the

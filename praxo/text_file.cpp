@@ -7,11 +7,6 @@
 namespace praxo {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// DOS editors end a text file with Ctrl-Z; nothing after it is text.
-constexpr char kEndOfText = '\x1A';
-constexpr std::string_view kForbiddenInName{"/\\\0", 3};
-
 // The first line end of a text: CR LF, CR or LF; CR LF when there is none.
 std::string FirstLineEnd(std::string_view text) {
   const std::size_t at = text.find_first_of("\r\n");
@@ -23,16 +18,14 @@ std::string FirstLineEnd(std::string_view text) {
 }  // namespace
 
 void RequirePlainName(std::string_view name) {
-  if (name.find_first_of(kForbiddenInName) != std::string_view::npos || !pc::dos::IsPlainFileName(name)) {
-    Fail(FailureKind::NotAccepted);
-  }
+  if (!pc::dos::IsPlainFileName(name)) Fail(FailureKind::NotAccepted);
 }
 
 TextFile ReadTextFile(const std::string& name) {
   RequirePlainName(name);
   std::string bytes;
   FailOnDosError(pc::dos::ReadWholeFile(name, bytes));
-  if (const std::size_t end = bytes.find(kEndOfText); end != std::string::npos) bytes.resize(end);
+  bytes.resize(pc::CutAtEndOfText(bytes).size());
 
   pc::DecodedText decoded = pc::DecodeTextFile(bytes);
   TextFile file;
@@ -41,7 +34,7 @@ TextFile ReadTextFile(const std::string& name) {
   file.form.byteOrderMark = decoded.hadByteOrderMark;
   if (decoded.wasUtf8) {
     std::string_view body = bytes;
-    if (decoded.hadByteOrderMark) body.remove_prefix(kByteOrderMark.size());
+    if (decoded.hadByteOrderMark) body.remove_prefix(pc::kByteOrderMark.size());
     file.form.lineEnd = FirstLineEnd(body);
     file.form.lossless = pc::Cp437ToUtf8(file.text) == body;
   }
@@ -50,7 +43,7 @@ TextFile ReadTextFile(const std::string& name) {
 
 std::string EncodeTextFile(std::string_view cp437, const TextFileForm& form) {
   if (!form.utf8) return std::string(cp437);
-  std::string bytes = form.byteOrderMark ? std::string(kByteOrderMark) : std::string();
+  std::string bytes = form.byteOrderMark ? std::string(pc::kByteOrderMark) : std::string();
   bytes += pc::Cp437ToUtf8(cp437);
   return bytes;
 }

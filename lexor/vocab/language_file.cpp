@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr char kEndOfFile = 26;  // Ctrl-Z
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 constexpr std::string_view kLineEnds = "\r\n";
@@ -14,11 +13,7 @@ constexpr std::string_view kSeparator = "*";
 }  // namespace
 
 std::string LanguageFileText(std::string_view bytes) {
-  // Ctrl-Z cannot occur inside a UTF-8 sequence, so the raw bytes can be cut
-  // before the encoding is decided.
-  const std::size_t end = bytes.find(kEndOfFile);
-  if (end != std::string_view::npos) bytes = bytes.substr(0, end);
-  return pc::DecodeTextFile(bytes).cp437;
+  return pc::DecodeTextFile(pc::CutAtEndOfText(bytes)).cp437;
 }
 
 Text LineReader::ReadLine() {
