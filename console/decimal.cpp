@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -213,6 +214,10 @@ Decimal WithoutTrailingZeros(Decimal decimal) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Decimal& decimal) {
+  return out << "0." << decimal.digits << "e" << decimal.pointPlace;
+}
 
 double NearestDouble(const Decimal& decimal) {
   std::string_view digits = decimal.digits;

@@ -23,6 +23,7 @@
 //   RunProgram and the exit hooks run; a hook may wait again, and may be
 //   told to end again).
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -49,7 +50,10 @@ struct TypedKey {
   std::uint8_t ch = 0;
   std::uint8_t scan = 0;
   bool shift = false;
+  bool operator==(const TypedKey&) const = default;
 };
+// As "{ch 65 'A', scan 30, shift}", for test messages.
+std::ostream& operator<<(std::ostream& out, const TypedKey& key);
 
 // Why SleepUntil returned.
 enum class WakeReason {

@@ -1,6 +1,8 @@
 #include "pc/host/screen_diff.h"
 
 #include <algorithm>
+#include <ios>
+#include <ostream>
 
 namespace pc::host {
 namespace {
@@ -48,6 +50,14 @@ ScreenChanges Everything(const ScreenPicture& picture) {
   }
   changes.cursorChanged = true;
   return changes;
+}
+
+std::ostream& operator<<(std::ostream& out, const CellChange& cell) {
+  const std::ios_base::fmtflags flags = out.flags();
+  out << "{row " << cell.row << ", column " << cell.column << ", ch " << int{cell.ch} << ", attr 0x" << std::hex
+      << std::uppercase << int{cell.attr} << "}";
+  out.flags(flags);
+  return out;
 }
 
 ScreenChanges ShownScreen::Show(const ScreenPicture& next) {

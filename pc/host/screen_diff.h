@@ -2,6 +2,7 @@
 // What changed on the display between two pictures of it, so that a front
 // end sends or draws only those cells.
 #include <cstdint>
+#include <iosfwd>
 #include <vector>
 
 #include "pc/front_end.h"
@@ -26,7 +27,10 @@ struct CellChange {
   int column;  // 0-based
   std::uint8_t ch;
   std::uint8_t attr;
+  bool operator==(const CellChange&) const = default;
 };
+// As "{row 3, column 10, ch 120, attr 0x4F}", for test messages.
+std::ostream& operator<<(std::ostream& out, const CellChange& cell);
 
 struct ScreenChanges {
   std::vector<CellChange> cells;  // row by row, left to right

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,16 @@ host::Modifiers ModifiersOf(int bits) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, SequenceState state) {
+  switch (state) {
+    case SequenceState::Incomplete: return out << "Incomplete";
+    case SequenceState::Complete: return out << "Complete";
+    case SequenceState::NotASequence: return out << "NotASequence";
+    case SequenceState::Malformed: return out << "Malformed";
+  }
+  return out << "SequenceState " << static_cast<int>(state);
+}
 
 SequenceState ClassifySequence(std::string_view bytes) {
   if (bytes.size() < 2) return SequenceState::Incomplete;

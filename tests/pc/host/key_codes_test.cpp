@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
 
 #include "pc/keyboard.h"
 
@@ -11,8 +10,6 @@ namespace pc::host {
 namespace {
 
 constexpr std::uint8_t kGrey = 224;
-
-auto Fields(const TypedKey& key) { return std::make_tuple(int{key.ch}, int{key.scan}, key.shift); }
 
 TEST(KeyCodes, NamedKeysWithTheModifiersHeld) {
   const Modifiers none, shift{.shift = true}, ctrl{.ctrl = true}, alt{.alt = true};
@@ -43,7 +40,7 @@ TEST(KeyCodes, NamedKeysWithTheModifiersHeld) {
       {"Backspace", NamedKey::Backspace, none, {'\b', scan::Backspace}},
       {"Ctrl+Backspace", NamedKey::Backspace, ctrl, {127, scan::Backspace}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Fields(KeyOfNamedKey(c.key, c.held)), Fields(c.expected)) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(KeyOfNamedKey(c.key, c.held), c.expected) << c.name;
 }
 
 TEST(KeyCodes, TypedCharacters) {
@@ -74,17 +71,19 @@ TEST(KeyCodes, TypedCharacters) {
       {"capital E with acute is shifted", U'É', {144, 0, true}},
       {"inverted question mark", U'¿', {168, 0}},
   };
-  for (const auto& c : cases) {
-    const auto key = KeyOfCharacter(c.character);
-    ASSERT_TRUE(key.has_value()) << c.name;
-    EXPECT_EQ(Fields(*key), Fields(c.expected)) << c.name;
-  }
+  for (const auto& c : cases) EXPECT_EQ(KeyOfCharacter(c.character), c.expected) << c.name;
 }
 
 TEST(KeyCodes, CharactersCodePage437LacksAreNoKey) {
   for (const char32_t character : {U'€', U'×', U'\U0001F600', U'☺', U'⌂'}) {
     EXPECT_FALSE(KeyOfCharacter(character).has_value()) << static_cast<unsigned>(character);
   }
+}
+
+TEST(KeyCodes, KeysPrintReadablyInTestMessages) {
+  EXPECT_EQ(testing::PrintToString(TypedKey{'A', 30, true}), "{ch 65 'A', scan 30, shift}");
+  EXPECT_EQ(testing::PrintToString(TypedKey{kGrey, scan::Up}), "{ch 224, scan 72}");
+  EXPECT_EQ(testing::PrintToString(KeyPress{'\r', scan::Enter}), "{ch 13, scan 28}");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pc::host {
 namespace {
 
@@ -36,15 +38,8 @@ TEST_F(ScreenDiffTest, OnlyTheChangedCellsInRowOrder) {
   Put(0, 0, ' ', 0x1F);    // the first cell: attribute only
   Put(3, 10, 'x', 0x4F);
   const ScreenChanges changes = Diff(before_, after_);
-  ASSERT_EQ(changes.cells.size(), 3u);
-  const int expected[][4] = {{0, 0, ' ', 0x1F}, {3, 10, 'x', 0x4F}, {24, 79, 'Z', 0x07}};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const CellChange& cell = changes.cells[i];
-    EXPECT_EQ(cell.row, expected[i][0]) << i;
-    EXPECT_EQ(cell.column, expected[i][1]) << i;
-    EXPECT_EQ(cell.ch, expected[i][2]) << i;
-    EXPECT_EQ(cell.attr, expected[i][3]) << i;
-  }
+  const std::vector<CellChange> expected = {{0, 0, ' ', 0x1F}, {3, 10, 'x', 0x4F}, {24, 79, 'Z', 0x07}};
+  EXPECT_EQ(changes.cells, expected);
   EXPECT_FALSE(changes.cursorChanged);
 }
 
