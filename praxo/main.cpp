@@ -2,5 +2,5 @@
 #include "pc/terminal/terminal.h"
 
 int main(int argc, char** argv) {
-  return pc::terminal::Run(argc, argv, {"praxo", "PRAXO - Spanish vocabulary practice", ""}, PraxoMain);
+  return pc::terminal::Run(argc, argv, {"praxo", "PRAXO - Spanish vocabulary practice", ""}, praxo::PraxoMain);
 }

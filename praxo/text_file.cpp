@@ -7,6 +7,10 @@
 namespace praxo {
 namespace {
 
+// What may follow the end mark without being text: more end marks, blanks
+// and line ends.
+constexpr std::string_view kAfterEndOfText = "\x1A \r\n";
+
 // The first line end of a text: CR LF, CR or LF; CR LF when there is none.
 std::string FirstLineEnd(std::string_view text) {
   const std::size_t at = text.find_first_of("\r\n");
@@ -25,19 +29,26 @@ TextFile ReadTextFile(const std::string& name) {
   RequirePlainName(name);
   std::string bytes;
   FailOnDosError(pc::dos::ReadWholeFile(name, bytes));
-  bytes.resize(pc::CutAtEndOfText(bytes).size());
+  return DecodeTextFile(std::move(bytes));
+}
 
-  pc::DecodedText decoded = pc::DecodeTextFile(bytes);
+TextFile DecodeTextFile(std::string bytes) {
   TextFile file;
+  std::string_view body = pc::CutAtEndOfText(bytes);
+  if (body.size() < bytes.size()) {
+    file.textAfterEndMark = bytes.find_first_not_of(kAfterEndOfText, body.size()) != std::string::npos;
+  }
+
+  pc::DecodedText decoded = pc::DecodeTextFile(body);
   file.text = std::move(decoded.cp437);
   file.form.utf8 = decoded.wasUtf8;
   file.form.byteOrderMark = decoded.hadByteOrderMark;
   if (decoded.wasUtf8) {
-    std::string_view body = bytes;
     if (decoded.hadByteOrderMark) body.remove_prefix(pc::kByteOrderMark.size());
     file.form.lineEnd = FirstLineEnd(body);
     file.form.lossless = pc::Cp437ToUtf8(file.text) == body;
   }
+  file.bytes = std::move(bytes);
   return file;
 }
 

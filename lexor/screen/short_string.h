@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace lexor {
+
 template <std::size_t Capacity>
 class ShortString {
   static_assert(Capacity >= 1 && Capacity <= 255, "a length byte holds at most 255");
@@ -125,3 +127,5 @@ constexpr ShortString<(A > B ? A : B)> operator+(const ShortString<A>& a, const 
 
 // The toolkit's general text: at most 255 characters.
 using Text = ShortString<255>;
+
+}  // namespace lexor

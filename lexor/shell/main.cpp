@@ -4,5 +4,5 @@
 int main(int argc, char** argv) {
   return pc::terminal::Run(argc, argv,
                            {"lexor", "LEXOR - Spanish vocabulary lesson", "[NT]  skip the title screen"},
-                           LexorMain);
+                           lexor::LexorMain);
 }

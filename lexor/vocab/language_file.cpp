@@ -3,6 +3,8 @@
 #include "pc/code_page.h"
 #include "pc/dos.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr char kCarriageReturn = '\r';
@@ -52,3 +54,5 @@ SectionLines ReadLanguageFile(std::string_view name) {
   }
   return SplitSections(LanguageFileText(bytes));
 }
+
+}  // namespace lexor

@@ -17,6 +17,11 @@
 namespace data_test {
 namespace {
 
+using lexor::kPhrasesSection;
+using lexor::kWordsSection;
+using lexor::ReadLanguageFile;
+using lexor::SectionLines;
+
 // One English-Spanish pair of the course and where it stands.
 struct CoursePair {
   std::string place;  // "UNIT7.DAT item 3", "Spanish.src line 12"

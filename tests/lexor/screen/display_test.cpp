@@ -9,9 +9,16 @@
 #include "pc/screen_memory.h"
 #include "tests/lexor/screen/toolkit_test.h"
 
+namespace lexor {
+
 namespace {
 
 class DisplayTest : public ToolkitTest {};
+
+TEST(ScreenCellPrinter, ShowsTheCharacterItsCodeAndTheAttribute) {
+  EXPECT_EQ(::testing::PrintToString(ScreenCell{'A', 0x1F}), "'A' (65) in 0x1F");
+  EXPECT_EQ(::testing::PrintToString(ScreenCell{0xB1, 0x07}), "'\u2592' (177) in 0x07");
+}
 
 struct DetectionCase {
   pc::Adapter adapter;
@@ -333,3 +340,5 @@ TEST_F(DisplayTest, WritesBeyondTheScreenMemoryAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -5,6 +5,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/screen/toolkit_test.h"
 
+namespace lexor {
+
 namespace {
 
 class PopupTest : public ToolkitTest {};
@@ -310,3 +312,5 @@ TEST_F(PopupTest, MenuRedrawMovesTheHighlight) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/screen/toolkit_test.h"
 
+namespace lexor {
+
 namespace {
 
 class TextTest : public ToolkitTest {};
@@ -196,3 +198,5 @@ TEST(ShortStringType, OrdersByCharacterCode) {
 }
 
 }  // namespace
+
+}  // namespace lexor
