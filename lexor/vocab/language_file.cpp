@@ -49,7 +49,7 @@ SectionLines SplitSections(std::string_view text) {
 
 SectionLines ReadLanguageFile(std::string_view name) {
   std::string bytes;
-  if (const std::uint16_t error = pc::dos::ReadWholeFile(name, bytes); error != pc::dos::error::None) {
+  if (const std::uint16_t error = pc::dos::ReadWholeFile(name, bytes); error != pc::dos::error::kNone) {
     pc::dos::RunError(error);
   }
   return SplitSections(LanguageFileText(bytes));
