@@ -18,7 +18,7 @@ void Quiet(void*, int, SDL_LogPriority, const char*) {}
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> AudioOutput::Open(const HostClock& clock) {
+std::unique_ptr<AudioOutput> AudioOutput::Open(const host::HostClock& clock) {
   SDL_LogSetOutputFunction(Quiet, nullptr);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;

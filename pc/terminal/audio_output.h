@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "pc/terminal/host_clock.h"
-#include "pc/terminal/speaker_timeline.h"
+#include "pc/host/host_clock.h"
+#include "pc/host/speaker_timeline.h"
 
 namespace pc::terminal {
 
@@ -15,7 +15,7 @@ class AudioOutput {
  public:
   // Opens the default audio device; nothing when there is none (the speaker
   // is then silent and every timing stays as it is).
-  static std::unique_ptr<AudioOutput> Open(const HostClock& clock);
+  static std::unique_ptr<AudioOutput> Open(const host::HostClock& clock);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
@@ -24,11 +24,11 @@ class AudioOutput {
   void Speaker(std::uint16_t divisor, Microseconds at);
 
  private:
-  explicit AudioOutput(const HostClock& clock) : clock_(clock) {}
+  explicit AudioOutput(const host::HostClock& clock) : clock_(clock) {}
   static void Callback(void* self, std::uint8_t* stream, int bytes);
 
-  const HostClock& clock_;
-  std::optional<SpeakerTimeline> timeline_;  // made once the device's rate is known
+  const host::HostClock& clock_;
+  std::optional<host::SpeakerTimeline> timeline_;  // made once the device's rate is known
   std::uint32_t device_ = 0;
 };
 

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "pc/code_page.h"
+#include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
-#include "pc/terminal/host_clock.h"
 #include "pc/terminal/program_files.h"
 #include "pc/terminal/screen_painter.h"
 #include "pc/terminal/terminal_front_end.h"
@@ -91,7 +91,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
     settings.adapter =
         options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
     settings.heapBytes = options.heapBytes;
-    const HostClock clock;
+    const host::HostClock clock;
     const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : AudioOutput::Open(clock);
     ScreenPainter painter(session->palette());
     TerminalFrontEnd frontEnd(clock, painter, audio.get(), folder);
