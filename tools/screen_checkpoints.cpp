@@ -135,7 +135,7 @@ class CheckpointMachine : public pc::headless::HeadlessMachine {
     GiveKeys();
   }
 
-  void SleepUntil(pc::Microseconds deadline, bool wakeOnKey) override {
+  pc::Wake SleepUntil(pc::Microseconds deadline, bool wakeOnKey) override {
     const bool keyWait = wakeOnKey && deadline == pc::kForever;
     while (KeysLeft() == 0 && next_ < steps_.size() && steps_[next_].checkpoint &&
            (steps_[next_].anyWait || keyWait)) {
@@ -143,7 +143,7 @@ class CheckpointMachine : public pc::headless::HeadlessMachine {
       ++next_;
       GiveKeys();
     }
-    HeadlessMachine::SleepUntil(deadline, wakeOnKey);
+    return HeadlessMachine::SleepUntil(deadline, wakeOnKey);
   }
 
   bool Finished() const { return next_ >= steps_.size(); }

@@ -3,67 +3,44 @@
 #include <cstring>
 #include <string_view>
 
-#include "pc/code_page.h"
-#include "pc/keyboard.h"
+#include "pc/host/key_codes.h"
 
 namespace pc::web {
 namespace {
 
-// Stand-in until the shared key-code table is there.
-struct NamedKey {
+// The browser's names of the keys (KeyboardEvent.key) that have no
+// character of their own.
+struct BrowserKey {
   std::string_view name;
-  std::uint8_t ch, scan;
-  std::uint8_t ctrlScan;
+  host::NamedKey key;
 };
-constexpr std::uint8_t kGrey = 224;
-constexpr NamedKey kNamedKeys[] = {
-    {"Escape", 27, scan::Esc, scan::Esc},
-    {"Enter", '\r', scan::Enter, scan::Enter},
-    {"Backspace", '\b', scan::Backspace, scan::Backspace},
-    {"Tab", '\t', scan::Tab, scan::Tab},
-    {"ArrowUp", kGrey, scan::Up, 141},
-    {"ArrowDown", kGrey, scan::Down, 145},
-    {"ArrowLeft", kGrey, scan::Left, scan::CtrlLeft},
-    {"ArrowRight", kGrey, scan::Right, scan::CtrlRight},
-    {"Home", kGrey, scan::Home, 119},
-    {"End", kGrey, scan::End, scan::CtrlEnd},
-    {"PageUp", kGrey, scan::PgUp, 132},
-    {"PageDown", kGrey, scan::PgDn, 118},
-    {"Insert", kGrey, scan::Ins, 146},
-    {"Delete", kGrey, scan::Del, 147},
-    {"F1", 0, scan::F1, 94},
-    {"F2", 0, scan::F2, 95},
-    {"F3", 0, scan::F3, 96},
-    {"F4", 0, scan::F4, 97},
-    {"F5", 0, scan::F5, 98},
-    {"F6", 0, scan::F6, 99},
-    {"F7", 0, scan::F7, 100},
-    {"F8", 0, scan::F8, 101},
-    {"F9", 0, scan::F9, 102},
-    {"F10", 0, scan::F10, 103},
+constexpr BrowserKey kBrowserKeys[] = {
+    {"Escape", host::NamedKey::Esc},       {"Enter", host::NamedKey::Enter},
+    {"Backspace", host::NamedKey::Backspace}, {"Tab", host::NamedKey::Tab},
+    {"ArrowUp", host::NamedKey::Up},       {"ArrowDown", host::NamedKey::Down},
+    {"ArrowLeft", host::NamedKey::Left},   {"ArrowRight", host::NamedKey::Right},
+    {"Home", host::NamedKey::Home},        {"End", host::NamedKey::End},
+    {"PageUp", host::NamedKey::PgUp},      {"PageDown", host::NamedKey::PgDn},
+    {"Insert", host::NamedKey::Ins},       {"Delete", host::NamedKey::Del},
+    {"F1", host::NamedKey::F1},            {"F2", host::NamedKey::F2},
+    {"F3", host::NamedKey::F3},            {"F4", host::NamedKey::F4},
+    {"F5", host::NamedKey::F5},            {"F6", host::NamedKey::F6},
+    {"F7", host::NamedKey::F7},            {"F8", host::NamedKey::F8},
+    {"F9", host::NamedKey::F9},            {"F10", host::NamedKey::F10},
+    {"F11", host::NamedKey::F11},          {"F12", host::NamedKey::F12},
 };
-
-constexpr std::uint8_t kFirstUpperHalf = 0x80;
 
 }  // namespace
 
 std::optional<TypedKey> DecodePageKey(const PageKey& key) {
-  const bool shift = (key.modifiers & kModifierShift) != 0;
-  if (key.codePoint > 0) {
-    const std::optional<std::uint8_t> code = Cp437FromUnicode(static_cast<char32_t>(key.codePoint));
-    if (!code) return std::nullopt;
-    if (*code >= kFirstUpperHalf) return TypedKey{*code, 0, shift};
-    if (*code >= 1 && *code <= 26 && *code != '\b' && *code != '\t' && *code != '\r') {
-      return TypedKey{*code, KeyForCharacter(static_cast<std::uint8_t>('a' + *code - 1)).scan, false};
-    }
-    const KeyPress press = KeyForCharacter(*code);
-    return TypedKey{press.ch, press.scan, *code >= 'A' && *code <= 'Z'};
-  }
+  if (key.codePoint > 0) return host::KeyOfCharacter(static_cast<char32_t>(key.codePoint));
   const std::string_view name(key.name, strnlen(key.name, sizeof key.name));
-  for (const NamedKey& named : kNamedKeys) {
-    if (named.name != name) continue;
-    if ((key.modifiers & kModifierControl) != 0) return TypedKey{named.ch == kGrey ? kGrey : std::uint8_t{0}, named.ctrlScan, false};
-    return TypedKey{named.ch, named.scan, shift};
+  for (const BrowserKey& browserKey : kBrowserKeys) {
+    if (browserKey.name != name) continue;
+    const host::Modifiers held{.shift = (key.modifiers & kModifierShift) != 0,
+                               .ctrl = (key.modifiers & kModifierControl) != 0,
+                               .alt = (key.modifiers & kModifierAlt) != 0};
+    return host::KeyOfNamedKey(browserKey.key, held);
   }
   return std::nullopt;
 }

@@ -4,17 +4,14 @@
 #include <cctype>
 #include <vector>
 
-#include "pc/dos.h"
+#include "pc/host/speaker_synth.h"
 #include "pc/web/page_imports.h"
 #include "pc/web/page_keys.h"
 
 namespace pc::web {
 namespace {
 
-constexpr int kCells = kScreenRows * kScreenColumns;
 constexpr double kMicrosecondsPerMillisecondF = static_cast<double>(kMicrosecondsPerMillisecond);
-// Frequencies above hearing are rests (the programs use 32767 Hz for one).
-constexpr double kHighestAudibleHz = 20000.0;
 
 int CursorLookNumber(CursorLook look) {
   switch (look) {
@@ -38,11 +35,15 @@ WebFrontEnd::WebFrontEnd(std::set<std::string> programs) : programs_(std::move(p
 
 Microseconds WebFrontEnd::Now() { return clock_.Now(); }
 
-void WebFrontEnd::SleepUntil(Microseconds deadline, bool wakeOnKey) {
+Wake WebFrontEnd::SleepUntil(Microseconds deadline, bool wakeOnKey) {
   const double milliseconds =
       deadline == kForever ? -1.0 : static_cast<double>(std::max<Microseconds>(0, deadline - Now())) /
                                         kMicrosecondsPerMillisecondF;
-  if (page_sleep(milliseconds, wakeOnKey ? 1 : 0) == kWokeForEnd) throw dos::ProgramEnd{kEndedByPage, "", ""};
+  switch (page_sleep(milliseconds, wakeOnKey ? 1 : 0)) {
+    case kWokeForKey: return {WakeReason::Key};
+    case kWokeForEnd: return {WakeReason::EndRequested, kEndedByPage};
+    default: return {WakeReason::Deadline};
+  }
 }
 
 std::optional<TypedKey> WebFrontEnd::TakeKey() {
@@ -56,21 +57,21 @@ std::optional<TypedKey> WebFrontEnd::TakeKey() {
 }
 
 void WebFrontEnd::Show(const ScreenView& view) {
+  const host::ScreenPicture picture = host::ScreenPicture::Of(view);
+  const host::ScreenChanges changes = shown_.Show(picture);
+  if (changes.Empty()) return;
   std::vector<std::uint16_t> changed;
-  for (int cell = 0; cell < kCells; ++cell) {
-    const auto at = static_cast<std::size_t>(cell) * 2;
-    if (shownValid_ && shown_[at] == view.cells[at] && shown_[at + 1] == view.cells[at + 1]) continue;
-    changed.push_back(static_cast<std::uint16_t>(cell));
+  changed.reserve(changes.cells.size());
+  for (const host::CellChange& cell : changes.cells) {
+    changed.push_back(static_cast<std::uint16_t>(cell.row * kScreenColumns + cell.column));
   }
-  shown_ = view.cells;
-  shownValid_ = true;
-  page_show(view.cells.data(), changed.data(), static_cast<int>(changed.size()), view.cursorRow, view.cursorColumn,
-            CursorLookNumber(view.cursor));
+  page_show(picture.cells.data(), changed.data(), static_cast<int>(changed.size()), picture.cursorRow,
+            picture.cursorColumn, CursorLookNumber(picture.cursor));
 }
 
 void WebFrontEnd::Speaker(std::uint32_t requestedHz, std::uint16_t divisor) {
   const double hz = requestedHz == 0 || divisor == 0 ? 0.0 : kTimerInputHz / divisor;
-  page_speaker(hz > kHighestAudibleHz ? 0.0 : hz);
+  page_speaker(hz > host::kHighestAudibleHz ? 0.0 : hz);
 }
 
 // Asked of the page each time: a page whose time of day stands still (a

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "pc/front_end.h"
-#include "pc/screen_memory.h"
-#include "pc/terminal/host_clock.h"
+#include "pc/host/host_clock.h"
+#include "pc/host/screen_diff.h"
 
 namespace pc::web {
 
@@ -25,7 +25,7 @@ class WebFrontEnd : public FrontEnd {
   explicit WebFrontEnd(std::set<std::string> programs);
 
   Microseconds Now() override;
-  void SleepUntil(Microseconds deadline, bool wakeOnKey) override;
+  Wake SleepUntil(Microseconds deadline, bool wakeOnKey) override;
   std::optional<TypedKey> TakeKey() override;
   void Show(const ScreenView& view) override;
   void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;
@@ -33,10 +33,9 @@ class WebFrontEnd : public FrontEnd {
   bool ProgramExists(std::string_view name) override;
 
  private:
-  terminal::HostClock clock_;
+  host::HostClock clock_;
   std::set<std::string> programs_;
-  ScreenBuffer shown_{};
-  bool shownValid_ = false;
+  host::ShownScreen shown_;
 };
 
 }  // namespace pc::web
