@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kMicrosecondsPerMillisecondF = static_cast<double>(kMicrosecondsPerMillisecond);
 
+// The cursor's look as page_show takes it.
 int CursorLookNumber(CursorLook look) {
   switch (look) {
     case CursorLook::Hidden: return 0;

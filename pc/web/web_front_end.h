@@ -16,7 +16,7 @@
 namespace pc::web {
 
 // The exit code of a program that the page ended (another program chosen,
-// the course started again).
+// the course started again): a shell's code for an end by Ctrl+C.
 inline constexpr int kEndedByPage = 130;
 
 class WebFrontEnd : public FrontEnd {
