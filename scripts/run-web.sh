@@ -5,6 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 port=${PORT:-8080}
+# shellcheck source=packages.sh
+. "$root/scripts/packages.sh"
+lexor_install_packages python3
 bash "$root/scripts/build-web.sh"
 echo
 echo "Open http://127.0.0.1:$port/ (LEXOR; #praxo or #infopgs for the others)"
