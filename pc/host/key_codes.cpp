@@ -62,6 +62,13 @@ constexpr std::uint8_t kCtrlBracketScan = 27;    // 29: Ctrl+]
 constexpr std::uint8_t kCtrlCaretScan = 7;       // 30: Ctrl+6
 constexpr std::uint8_t kCtrlUnderscoreScan = 12;  // 31: Ctrl+-
 
+// The digit row (1 to =) has Alt codes of its own: its scan codes plus this.
+constexpr std::uint8_t kFirstDigitRowScan = 2;   // 1
+constexpr std::uint8_t kLastDigitRowScan = 13;   // =
+constexpr std::uint8_t kAltDigitRowOffset = 118;  // Alt+1 is 120
+
+bool IsCapital(char32_t ch) { return ch >= 'A' && ch <= 'Z'; }
+
 // Capital letters of Latin-1 (À to Þ, without ×): typed with Shift.
 bool IsLatinCapital(char32_t ch) {
   constexpr char32_t kFirstCapital = 0xC0, kLastCapital = 0xDE, kTimesSign = 0xD7;
@@ -102,11 +109,22 @@ std::optional<TypedKey> KeyOfCharacter(char32_t character) {
   if (character < kFirstPrintable) return ControlKey(static_cast<std::uint8_t>(character));
   if (character < kFirstNonAscii) {
     const KeyPress key = KeyForCharacter(static_cast<std::uint8_t>(character));
-    return TypedKey{key.ch, key.scan, character >= 'A' && character <= 'Z'};
+    return TypedKey{key.ch, key.scan, IsCapital(character)};
   }
   const std::optional<std::uint8_t> code = Cp437FromUnicode(character);
   if (!code) return std::nullopt;
   return TypedKey{*code, 0, IsLatinCapital(character)};
+}
+
+std::optional<TypedKey> KeyOfAltCharacter(char32_t character) {
+  if (character == ' ') return TypedKey{' ', scan::Space, false};
+  if (character <= kFirstPrintable || character >= kDelete) return std::nullopt;
+  const KeyPress key = KeyForCharacter(static_cast<std::uint8_t>(character));
+  if (key.scan == 0) return std::nullopt;
+  if (key.scan >= kFirstDigitRowScan && key.scan <= kLastDigitRowScan) {
+    return TypedKey{0, static_cast<std::uint8_t>(key.scan + kAltDigitRowOffset), false};
+  }
+  return TypedKey{0, key.scan, IsCapital(character)};
 }
 
 }  // namespace pc::host

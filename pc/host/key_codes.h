@@ -38,4 +38,10 @@ TypedKey KeyOfNamedKey(NamedKey key, Modifiers held = {});
 // codes, such as the smiley, are not typed characters).
 std::optional<TypedKey> KeyOfCharacter(char32_t character);
 
+// The PC key of a printable ASCII character typed with Alt held (a terminal
+// sends Esc before it): character 0 and the key's scan code (the digit row
+// has Alt codes of its own, 120 to 131), Shift for a capital letter. Alt
+// with Space gives the space, as on a PC. Nothing for other characters.
+std::optional<TypedKey> KeyOfAltCharacter(char32_t character);
+
 }  // namespace pc::host

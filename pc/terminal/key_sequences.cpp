@@ -63,7 +63,11 @@ constexpr std::array kSequences{
     Sequence{"\x1b[3~", Del, 0},    // xterm, tmux, screen, rxvt, Linux console
     Sequence{"\x1b[5~", PgUp, 0},   // xterm, tmux, screen, rxvt, Linux console
     Sequence{"\x1b[6~", PgDn, 0},   // xterm, tmux, screen, rxvt, Linux console
-    Sequence{"\x1b[Z", Tab, kShiftBit},  // xterm, tmux, screen, rxvt, Linux console: Shift+Tab
+    Sequence{"\x1b[Z", Tab, kShiftBit},  // xterm, tmux, screen, rxvt: Shift+Tab
+    // The Linux console's Shift+Tab. (Alt+Tab, which other terminals would
+    // send so, never reaches a terminal: the window system takes it.)
+    Sequence{"\x1b\t", Tab, kShiftBit},
+    Sequence{"\x1b[L", Ins, 0},    // ansi, SCO console
     Sequence{"\x1bOM", KeypadEnter, 0},  // xterm, tmux, screen, rxvt: application keypad
     Sequence{"\x1bOP", F1, 0},      // xterm, tmux, screen
     Sequence{"\x1bOQ", F2, 0},      // xterm, tmux, screen
@@ -82,6 +86,12 @@ constexpr std::array kSequences{
     Sequence{"\x1b[[C", F3, 0},     // Linux console
     Sequence{"\x1b[[D", F4, 0},     // Linux console
     Sequence{"\x1b[[E", F5, 0},     // Linux console
+    Sequence{"\x1bOt", F5, 0},      // vt100: keypad keys
+    Sequence{"\x1bOu", F6, 0},      // vt100
+    Sequence{"\x1bOv", F7, 0},      // vt100
+    Sequence{"\x1bOl", F8, 0},      // vt100
+    Sequence{"\x1bOw", F9, 0},      // vt100
+    Sequence{"\x1bOx", F10, 0},     // vt100
     Sequence{"\x1b[15~", F5, 0},    // xterm, tmux, screen, rxvt
     Sequence{"\x1b[17~", F6, 0},    // xterm, tmux, screen, rxvt, Linux console
     Sequence{"\x1b[18~", F7, 0},    // xterm, tmux, screen, rxvt, Linux console
@@ -105,8 +115,13 @@ constexpr std::array kSequences{
 bool IsParameter(char c) { return c >= 0x30 && c <= 0x3F; }
 bool IsIntermediate(char c) { return c >= 0x20 && c <= 0x2F; }
 bool IsFinal(char c) { return c >= 0x40 && c <= 0x7E; }
-// rxvt ends a shifted key with '$', which is an intermediate byte elsewhere.
-bool IsRxvtShiftFinal(char c) { return c == '$'; }
+// rxvt ends a shifted key with '$' after a number ("\e[3$"); elsewhere '$'
+// is an intermediate byte (a mode report "\e[?2026;2$y").
+bool IsRxvtShiftEnd(std::string_view bytes) {
+  if (bytes.size() < 4 || bytes.back() != '$') return false;
+  const std::string_view number = bytes.substr(2, bytes.size() - 3);
+  return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 int NumberOf(std::string_view digits) {
   int value = 0;
@@ -160,6 +175,9 @@ std::optional<Folded> Fold(std::string_view bytes) {
     case '@':  // rxvt Ctrl+Shift
       return Folded{"\x1b[" + std::string{parts[0]} + "~", kCtrlBit | kShiftBit};
     default:  // a letter: "\e[1;5D" (xterm), "\e[5D" (old xterm)
+      // Anything else ending in a letter is a report, not a key: a cursor
+      // position "\e[12;40R" is not Shift+F3 ("\e[1;2R").
+      if (parts.size() > 2 || (parts.size() == 2 && parts[0] != "1")) return std::nullopt;
       return Folded{std::string{"\x1b["} + final, parameters.empty() ? 0 : ModifierBits(parts.back())};
   }
 }
@@ -195,14 +213,14 @@ SequenceState ClassifySequence(std::string_view bytes) {
     if (last >= '0' && last <= '9') return SequenceState::Incomplete;
     return IsFinal(last) ? SequenceState::Complete : SequenceState::Malformed;
   }
-  if (IsFinal(last) || IsRxvtShiftFinal(last)) return SequenceState::Complete;
+  if (IsFinal(last) || IsRxvtShiftEnd(bytes)) return SequenceState::Complete;
   if (IsParameter(last) || IsIntermediate(last)) return SequenceState::Incomplete;
   return SequenceState::Malformed;
 }
 
 std::optional<TypedKey> KeyOfSequence(std::string_view bytes) {
-  if (bytes.size() < 3 || bytes[0] != kEsc) return std::nullopt;
-  const std::optional<Folded> folded = Fold(bytes);
+  if (bytes.size() < 2 || bytes[0] != kEsc) return std::nullopt;
+  const std::optional<Folded> folded = bytes.size() == 2 ? Folded{std::string{bytes}} : Fold(bytes);
   if (!folded) return std::nullopt;
   for (const Sequence& sequence : kSequences) {
     if (sequence.bytes == folded->bytes) {

@@ -39,7 +39,7 @@ std::string Printable(std::string_view bytes) {
 std::vector<TypedKey> Decode(std::string_view bytes, Microseconds at = 0) {
   KeyDecoder decoder;
   decoder.Push(bytes, at);
-  decoder.Expire(at + kEscapeTimeout);
+  decoder.Expire(at + kSequenceTimeout);
   std::vector<TypedKey> keys;
   while (auto key = decoder.Take()) keys.push_back(*key);
   return keys;
@@ -105,6 +105,15 @@ TEST(KeyDecoder, EscapeSequencesOfEachTerminal) {
       {"rxvt/linux Shift+F3", "\x1b[25~", {0, 86, true}},
       {"xterm Alt+F10", "\x1b[21;3~", {0, 113}},
       {"xterm keypad", "\x1bOM", {'\r', scan::Enter}},
+      {"linux Shift+Tab", "\x1b\t", {0, scan::Tab, true}},
+      {"vt100 keypad F5", "\x1bOt", {0, scan::F5}},
+      {"vt100 keypad F6", "\x1bOu", {0, scan::F6}},
+      {"vt100 keypad F7", "\x1bOv", {0, scan::F7}},
+      {"vt100 keypad F8", "\x1bOl", {0, scan::F8}},
+      {"vt100 keypad F9", "\x1bOw", {0, scan::F9}},
+      {"vt100 keypad F10", "\x1bOx", {0, scan::F10}},
+      {"ansi Ins", "\x1b[L", {kGrey, scan::Ins}},
+      {"xterm Shift+F3", "\x1b[1;2R", {0, 86, true}},
   };
   for (const KeyCase& c : cases) ExpectKeys(c.bytes, {c.key}, c.terminal);
 }
@@ -142,12 +151,21 @@ TEST(KeyDecoder, TypedUtf8BecomesCp437) {
   for (const Utf8Case& c : cases) ExpectKeys(c.utf8, {{c.code, 0, c.shift}}, c.utf8);
 }
 
-TEST(KeyDecoder, CharactersWithoutCp437AndBrokenUtf8AreDropped) {
+TEST(KeyDecoder, CharactersWithoutCp437AreDropped) {
   ExpectKeys("\xE2\x82\xAC", {}, "euro sign");
   ExpectKeys("\xF0\x9F\x98\x80", {}, "emoji");
-  ExpectKeys("\xC3" "a", {{'a', 30}}, "lead byte broken off by a letter");
-  ExpectKeys("\xC0\xA1", {}, "overlong form");
-  ExpectKeys("\xA1" "b", {{'b', 48}}, "stray continuation byte");
+}
+
+// Bytes that make no UTF-8 character are each read as Latin-1 (what a
+// terminal that does not send UTF-8 sends), or as '?'.
+TEST(KeyDecoder, BrokenUtf8LeavesATrace) {
+  const TypedKey question{'?', 53};
+  ExpectKeys("\xC3" "a", {question, {'a', 30}}, "lead byte broken off by a letter");
+  ExpectKeys("\xC0\xA1", {question, {173, 0}}, "overlong form: a C0 byte, then Latin-1 inverted exclamation mark");
+  ExpectKeys("\xA1" "b", {{173, 0}, {'b', 48}}, "stray continuation byte: Latin-1 inverted exclamation mark");
+  ExpectKeys("\xF1" "a", {{164, 0}, {'a', 30}}, "Latin-1 n with tilde");
+  ExpectKeys("\xED\xA0\x80", {{161, 0}, {255, 0}, question}, "a surrogate: Latin-1 i acute, no-break space, a control code");
+  ExpectKeys("\xE9", {{130, 0}}, "Latin-1 e acute, nothing after it");
 }
 
 TEST(KeyDecoder, LoneEscArrivesWhenItsTimeoutEnds) {
@@ -178,15 +196,204 @@ TEST(KeyDecoder, EscFollowedByOtherKeys) {
   const TypedKey esc{27, scan::Esc};
   ExpectKeys("\x1b\x1b[A", {esc, {kGrey, scan::Up}}, "Esc, then Up in the same read");
   ExpectKeys("\x1b\x1b", {esc, esc}, "Esc twice");
-  ExpectKeys("\x1bx", {esc, {'x', 45}}, "Esc, then a letter");
-  ExpectKeys("\x1b\r", {esc, {'\r', scan::Enter}}, "Esc, then Enter");
+  ExpectKeys("\x1b\x01", {esc, {1, 30}}, "Esc, then Ctrl+A");
+  ExpectKeys("\x1b\xC3\xB1", {esc, {164, 0}}, "Esc, then a UTF-8 letter");
+}
 
+// Alt with a key: the terminal sends Esc and the key's character at once.
+TEST(KeyDecoder, EscAndACharacterIsTheAltKey) {
+  const KeyCase cases[] = {
+      {"Alt+A", "\x1b" "a", {0, 30}},
+      {"Alt+Z", "\x1b" "z", {0, 44}},
+      {"Alt+Shift+A", "\x1b" "A", {0, 30, true}},
+      {"Alt+1", "\x1b" "1", {0, 120}},
+      {"Alt+0", "\x1b" "0", {0, 129}},
+      {"Alt+-", "\x1b-", {0, 130}},
+      {"Alt+=", "\x1b=", {0, 131}},
+      {"Alt+;", "\x1b;", {0, 39}},
+      {"Alt+/", "\x1b/", {0, 53}},
+      {"Alt+Space", "\x1b ", {' ', scan::Space}},
+      {"Alt+Enter", "\x1b\r", {0, scan::Enter}},
+      {"Alt+Backspace", "\x1b\x7f", {0, scan::Backspace}},
+  };
+  for (const KeyCase& c : cases) ExpectKeys(c.bytes, {c.key}, c.terminal);
+}
+
+// Esc [ and Esc O begin sequences, Esc ] and the others strings: alone they
+// are Alt keys too, once their wait is over.
+TEST(KeyDecoder, SequenceIntroducersAloneAreAltKeys) {
+  struct IntroducerCase {
+    const char* bytes;
+    TypedKey key;
+    Microseconds decidedAfter;
+  };
+  const IntroducerCase cases[] = {
+      {"\x1b[", {0, 26}, kSequenceTimeout},
+      {"\x1bO", {0, 24, true}, kSequenceTimeout},
+      {"\x1b]", {0, 27}, kEscapeTimeout},
+      {"\x1bP", {0, 25, true}, kEscapeTimeout},
+      {"\x1b_", {0, 130}, kEscapeTimeout},
+  };
+  for (const IntroducerCase& c : cases) {
+    KeyDecoder decoder;
+    decoder.Push(c.bytes, 0);
+    EXPECT_EQ(decoder.Deadline(), c.decidedAfter) << Printable(c.bytes);
+    decoder.Expire(c.decidedAfter - 1);
+    EXPECT_FALSE(decoder.HasKey()) << Printable(c.bytes);
+    decoder.Expire(c.decidedAfter);
+    EXPECT_EQ(decoder.Take(), c.key) << Printable(c.bytes);
+  }
+}
+
+// Over a slow link the bytes of one key arrive apart. A started sequence or
+// character waits for its rest; an Esc alone acts at once all the same.
+TEST(KeyDecoder, KeysSplitOverASlowLinkArriveWhole) {
+  constexpr Microseconds kGap = 30 * kMicrosecondsPerMillisecond;
+  struct SplitCase {
+    std::vector<std::string> parts;  // kGap apart
+    TypedKey key;
+  };
+  const SplitCase cases[] = {
+      {{"\x1b[", "A"}, {kGrey, scan::Up}},
+      {{"\x1bO", "P"}, {0, scan::F1}},
+      {{"\x1b[", "1;", "5D"}, {kGrey, scan::CtrlLeft}},
+      {{"\x1b[2", "1", "~"}, {0, scan::F10}},
+      {{"\x1b[[", "A"}, {0, scan::F1}},
+      {{"\xC3", "\xB1"}, {164, 0}},
+      {{"\xE2\x94", "\x80"}, {196, 0}},
+  };
+  for (const SplitCase& c : cases) {
+    KeyDecoder decoder;
+    Microseconds at = 0;
+    std::string all;
+    for (const std::string& part : c.parts) {
+      decoder.Push(part, at);
+      decoder.Expire(at + kGap - 1);
+      all += part;
+      at += kGap;
+    }
+    EXPECT_EQ(decoder.Take(), c.key) << Printable(all);
+    EXPECT_FALSE(decoder.HasKey()) << Printable(all);
+  }
+}
+
+TEST(KeyDecoder, AStartedSequenceGivesUpAfterItsTimeout) {
   KeyDecoder decoder;
-  decoder.Push("\x1b[", 0);
-  decoder.Push("A", kEscapeTimeout + 1);  // too late to belong to the Esc
+  decoder.Push("\x1b[1;", 0);
+  EXPECT_EQ(decoder.Deadline(), kSequenceTimeout);
+  decoder.Expire(kSequenceTimeout);
+  EXPECT_FALSE(decoder.HasKey()) << "a sequence without its end is no key";
+  decoder.Push("x", kSequenceTimeout + 1);
+  EXPECT_EQ(decoder.Take(), (TypedKey{'x', 45}));
+
+  // The timeout is the one the options give (ESCDELAY).
+  KeyDecoder patient(KeyDecoder::Options{.sequenceTimeout = 2 * kMicrosecondsPerSecond, .terminalKeys = {}});
+  patient.Push("\x1b[", 0);
+  patient.Push("B", kMicrosecondsPerSecond);
+  EXPECT_EQ(patient.Take(), (TypedKey{kGrey, scan::Down}));
+}
+
+TEST(KeyDecoder, SequenceTimeoutComesFromEscdelay) {
+  EXPECT_EQ(SequenceTimeoutFor(nullptr), kSequenceTimeout);
+  EXPECT_EQ(SequenceTimeoutFor(""), kSequenceTimeout);
+  EXPECT_EQ(SequenceTimeoutFor("soon"), kSequenceTimeout);
+  EXPECT_EQ(SequenceTimeoutFor("1000"), kMicrosecondsPerSecond);
+  EXPECT_EQ(SequenceTimeoutFor("100"), 100 * kMicrosecondsPerMillisecond);
+  EXPECT_EQ(SequenceTimeoutFor("5"), kEscapeTimeout) << "never shorter than a lone Esc's wait";
+}
+
+// What a terminal answers to a query is no key, however it is framed.
+TEST(KeyDecoder, TerminalRepliesAreSwallowedWhole) {
+  const std::pair<const char*, std::string> replies[] = {
+      {"OSC colour report ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07"},
+      {"OSC colour report ended by ST", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\"},
+      {"OSC window title", "\x1b]lxterm\x1b\\"},
+      {"DCS setting report", "\x1bP1$r0m\x1b\\"},
+      {"DCS terminfo report", "\x1bP1+r436f=323536\x1b\\"},
+      {"DCS tertiary attributes", "\x1bP!|00000000\x1b\\"},
+      {"APC graphics answer", "\x1b_Gi=1;OK\x1b\\"},
+      {"PM", "\x1b^private\x1b\\"},
+      {"SOS", "\x1bXstring\x1b\\"},
+      {"primary device attributes", "\x1b[?64;1;2;6;22c"},
+      {"secondary device attributes", "\x1b[>41;390;0c"},
+      {"cursor position report", "\x1b[12;40R"},
+      {"cursor position report, row 5", "\x1b[5;2R"},
+      {"DEC private mode report", "\x1b[?2026;2$y"},
+      {"ANSI mode report", "\x1b[4;2$y"},
+      {"focus in", "\x1b[I"},
+      {"string broken off by CAN", "\x1b]0;title\x18"},
+  };
+  for (const auto& [name, reply] : replies) {
+    ExpectKeys(reply + "a", {{'a', 30}}, name);
+    // Also when it arrives in pieces.
+    KeyDecoder decoder;
+    Microseconds at = 0;
+    for (const char byte : reply) decoder.Push(std::string(1, byte), at += kMicrosecondsPerMillisecond);
+    decoder.Push("b", at += kMicrosecondsPerMillisecond);
+    decoder.Expire(at + kSequenceTimeout);
+    EXPECT_EQ(decoder.Take(), (TypedKey{'b', 48})) << name << " in pieces";
+    EXPECT_FALSE(decoder.HasKey()) << name << " in pieces";
+  }
+  // An Esc inside a string ends it and begins anew.
+  ExpectKeys("\x1b]0;title\x1b[A", {{kGrey, scan::Up}}, "OSC cut short by Up");
+  // A string that never ends gives up once nothing more comes.
+  KeyDecoder decoder;
+  decoder.Push("\x1b]0;title", 0);
+  decoder.Expire(kSequenceTimeout);
+  decoder.Push("c", kSequenceTimeout + 1);
+  EXPECT_EQ(decoder.Take(), (TypedKey{'c', 46}));
+}
+
+// A terminal's own terminfo keys come first: they settle what the generic
+// forms leave open (vt52's Esc A is Up, elsewhere Alt+Shift+A).
+TEST(KeyDecoder, KeysOfTheTerminalsOwnEntry) {
+  struct EntryCase {
+    const char* term;
+    const char* bytes;
+    TypedKey key;
+  };
+  const EntryCase cases[] = {
+      {"vt52", "\x1b" "A", {kGrey, scan::Up}},
+      {"vt52", "\x1b" "B", {kGrey, scan::Down}},
+      {"vt52", "\x1b" "C", {kGrey, scan::Right}},
+      {"vt52", "\x1b" "D", {kGrey, scan::Left}},
+      {"vt52", "\x1bP", {0, scan::F1}},
+      {"vt52", "\x1bQ", {0, scan::F2}},
+      {"vt52", "\x1bR", {0, scan::F3}},
+      {"vt52", "\x1b?t", {0, scan::F5}},
+      {"vt52", "\x1b?x", {0, scan::F9}},
+      {"vt52", "\x1b" "a", {0, 30}},
+      {"xterm", "\x1b" "A", {0, 30, true}},
+      {"xterm", "\x1bP", {0, 25, true}},
+      {"linux", "\x1b\t", {0, scan::Tab, true}},
+      {"linux", "\x1b[[A", {0, scan::F1}},
+      {"vt100", "\x1bOt", {0, scan::F5}},
+      {"vt100", "\x1bOx", {0, scan::F10}},
+      {"ansi", "\x1b[L", {kGrey, scan::Ins}},
+  };
+  for (const EntryCase& c : cases) {
+    std::string error;
+    const std::optional<TerminalDescription> terminal = DescribeTerminal(c.term, error);
+    ASSERT_TRUE(terminal) << error;
+    KeyDecoder decoder(KeyDecoder::Options{.sequenceTimeout = kSequenceTimeout, .terminalKeys = terminal->keys});
+    decoder.Push(c.bytes, 0);
+    decoder.Expire(kSequenceTimeout);
+    EXPECT_EQ(decoder.Take(), c.key) << c.term << " " << Printable(c.bytes);
+    EXPECT_FALSE(decoder.HasKey()) << c.term << " " << Printable(c.bytes);
+  }
+}
+
+TEST(KeyDecoder, KeysFinishedWhileDiscardingAreThrownAway) {
+  KeyDecoder decoder;
+  decoder.Push("a", 0);
+  decoder.SetDiscarding(true);
+  decoder.Push("b\x1b[A\x1b", 1);
+  decoder.Expire(1 + kEscapeTimeout);
+  decoder.SetDiscarding(false);
+  decoder.Push("c", 2 + kEscapeTimeout);
   std::vector<std::uint8_t> chars;
   while (auto key = decoder.Take()) chars.push_back(key->ch);
-  EXPECT_EQ(chars, (std::vector<std::uint8_t>{27, '[', 'A'}));
+  EXPECT_EQ(chars, (std::vector<std::uint8_t>{'a', 'c'}));
 }
 
 TEST(KeyDecoder, UnknownAndForeignSequencesGiveNoKey) {
