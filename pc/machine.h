@@ -37,7 +37,8 @@ struct RunResult {
 // Runs a program on a fresh machine with the given front end: sets up the
 // screen (cleared, mode and BIOS data for the adapter), runs main, catches
 // its end (return, Terminate, RunError, StartProgram, a front end's end),
-// runs the exit hooks (last installed first) and reports how it ended.
+// runs the exit hooks (last installed first) and reports how it ended. A
+// program that asked for the next one to start has its last screen shown.
 // Starting the next program and restoring the terminal are the caller's.
 RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings,
                      const ProgramMain& main, const std::vector<std::string>& args);

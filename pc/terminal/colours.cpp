@@ -60,10 +60,8 @@ CellLook LookOf(std::uint8_t attr, Palette palette) {
   }
   look.foreground = AnsiColour(foreground & kColourMask);
   look.bold = (foreground & kBrightBit) != 0;
-  // Terminals with 8 colours often have only 64 colour pairs, one short of
-  // every foreground on every background once pair 0 is left out. Black on
-  // black is the one left out: it shows as a blank, and dark grey on black
-  // (bold black, which many terminals leave black) as dim white.
+  // Black on black shows as a blank, and dark grey on black (bold black,
+  // which many terminals leave black) as dim white.
   if (look.foreground == kBlack && look.background == kBlack) {
     look.foreground = kWhite;
     look.hidden = !look.bold;
@@ -79,30 +77,6 @@ int ForegroundColours(Palette palette) {
       return 2 * kColours;
     case Palette::Eight:
       return kColours;
-    case Palette::Monochrome:
-      return 0;
-  }
-  return 0;
-}
-
-int PairsNeeded(Palette palette) {
-  switch (palette) {
-    case Palette::Sixteen:
-      return 2 * kColours * kColours;
-    case Palette::Eight:
-      return kColours * kColours - 1;
-    case Palette::Monochrome:
-      return 0;
-  }
-  return 0;
-}
-
-int PairOf(const CellLook& look, Palette palette) {
-  switch (palette) {
-    case Palette::Sixteen:
-      return 1 + look.background * 2 * kColours + look.foreground;
-    case Palette::Eight:
-      return look.background * kColours + look.foreground;
     case Palette::Monochrome:
       return 0;
   }

@@ -44,10 +44,4 @@ int AnsiColour(int biosColour);
 
 CellLook LookOf(std::uint8_t attr, Palette palette);
 
-// The colour pairs a palette uses, numbered from 1 (pair 0 is the
-// terminal's default colours and is not used).
-int PairsNeeded(Palette palette);
-// The pair for a look's colours (0 for Monochrome).
-int PairOf(const CellLook& look, Palette palette);
-
 }  // namespace pc::terminal

@@ -1,51 +1,18 @@
 #include "pc/terminal/screen_painter.h"
 
-#include <curses.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "pc/code_page.h"
 
 namespace pc::terminal {
-namespace {
 
-constexpr int kCursorHidden = 0;
-constexpr int kCursorNormal = 1;
-constexpr int kCursorVeryVisible = 2;
-
-int VisibilityOf(CursorLook look) {
-  switch (look) {
-    case CursorLook::Hidden:
-      return kCursorHidden;
-    case CursorLook::Normal:
-      return kCursorNormal;
-    case CursorLook::Block:
-      return kCursorVeryVisible;
-  }
-  return kCursorNormal;
-}
-
-void SetVisibility(int visibility, int& current) {
-  if (visibility == current) return;
-  curs_set(visibility);
-  current = visibility;
-}
-
-}  // namespace
-
-ScreenPainter::ScreenPainter(Palette palette) : palette_(palette) {
-  for (int background = 0; background < kBackgroundColours; ++background) {
-    for (int foreground = 0; foreground < ForegroundColours(palette); ++foreground) {
-      CellLook look;
-      look.foreground = foreground;
-      look.background = background;
-      const int pair = PairOf(look, palette);
-      if (pair > 0) init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
-    }
-  }
-  tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
+ScreenPainter::ScreenPainter(TerminalDescription terminal, Palette palette, Writer write, Size size, bool takeOver)
+    : terminal_(std::move(terminal)), palette_(palette), write_(std::move(write)), size_(size) {
+  clearFirst_ = !takeOver;
+  tooSmall_ = size_.rows < kScreenRows || size_.columns < kScreenColumns;
+  if (tooSmall_) DrawNotice();
 }
 
 void ScreenPainter::Show(const ScreenView& view) {
@@ -54,65 +21,171 @@ void ScreenPainter::Show(const ScreenView& view) {
   Draw();
 }
 
-void ScreenPainter::Resize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
-  tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
+void ScreenPainter::Resize(Size size) {
+  size_ = size;
+  tooSmall_ = size_.rows < kScreenRows || size_.columns < kScreenColumns;
+  Repaint();
+}
+
+void ScreenPainter::Repaint() {
+  // The terminal may have moved its lines about, or another program drew
+  // on it: nothing of what it shows is known any more.
   shown_.Forget();
-  clear();  // the terminal may have moved its lines about: draw it all
-  Draw();
+  clearFirst_ = true;
+  look_.reset();
+  cursorAt_.reset();
+  cursorLook_.reset();
+  if (tooSmall_) {
+    DrawNotice();
+  } else {
+    Draw();
+  }
 }
 
 void ScreenPainter::Draw() {
-  if (tooSmall_) {
-    DrawNotice();
-    return;
+  if (tooSmall_ || !haveView_) return;
+  std::string out;
+  if (clearFirst_) {
+    out += terminal_.normal;
+    out += terminal_.clear;
+    look_ = CellLook{};
+    cursorAt_.reset();
+    shown_.Forget();
+    clearFirst_ = false;
   }
-  if (!haveView_) return;
-  for (const host::CellChange& cell : shown_.Show(latest_).cells) DrawCell(cell.row, cell.column, cell.ch, cell.attr);
-  ShowCursor();
-  refresh();
-}
-
-void ScreenPainter::DrawCell(int row, int column, std::uint8_t ch, std::uint8_t attr) {
-  const Palette palette = latest_.monochrome ? Palette::Monochrome : palette_;
-  const CellLook look = LookOf(attr, palette);
-  attr_t attributes = A_NORMAL;
-  if (look.bold) attributes |= A_BOLD;
-  if (look.dim) attributes |= A_DIM;
-  if (look.blink) attributes |= A_BLINK;
-  if (look.underline) attributes |= A_UNDERLINE;
-  if (look.reverse) attributes |= A_REVERSE;
-  const wchar_t glyph[] = {look.hidden ? L' ' : static_cast<wchar_t>(GlyphOf(ch)), L'\0'};
-  cchar_t cell;
-  setcchar(&cell, glyph, attributes, static_cast<short>(PairOf(look, palette)), nullptr);
-  // The bottom right cell cannot move the cursor on; ncurses still puts it.
-  mvadd_wch(row, column, &cell);
+  const host::ScreenChanges changes = shown_.Show(latest_);
+  for (const host::CellChange& cell : changes.cells) PutCell(out, cell);
+  if (!changes.cells.empty() || changes.cursorChanged) PlaceCursor(out);
+  Send(out);
 }
 
 void ScreenPainter::DrawNotice() {
-  erase();
   const std::string lines[] = {
-      "This terminal is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+      "This terminal is " + std::to_string(size_.columns) + " x " + std::to_string(size_.rows) + ".",
       "The program needs at least " + std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows) + ".",
       "Please make the window larger.",
   };
+  std::string out = terminal_.normal + terminal_.clear + terminal_.cursorHidden;
   const int count = static_cast<int>(std::size(lines));
-  const int top = LINES > count ? (LINES - count) / 2 : 0;
-  for (int i = 0; i < count && top + i < LINES; ++i) {
+  const int top = size_.rows > count ? (size_.rows - count) / 2 : 0;
+  for (int i = 0; i < count && top + i < size_.rows; ++i) {
     const int width = static_cast<int>(lines[i].size());
-    const int left = COLS > width ? (COLS - width) / 2 : 0;
-    mvaddnstr(top + i, left, lines[i].c_str(), COLS - left);
+    const int left = size_.columns > width ? (size_.columns - width) / 2 : 0;
+    out += Format(terminal_.moveTo, top + i, left);
+    out += lines[i].substr(0, static_cast<std::size_t>(size_.columns - left));
   }
-  SetVisibility(kCursorHidden, cursorVisibility_);
-  refresh();
+  look_ = CellLook{};
+  cursorAt_.reset();
+  cursorLook_ = CursorLook::Hidden;
+  // Once the terminal is large enough, the screen is drawn whole again.
+  shown_.Forget();
+  clearFirst_ = true;
+  Send(out);
 }
 
-void ScreenPainter::ShowCursor() {
-  move(latest_.cursorRow, latest_.cursorColumn);
-  SetVisibility(VisibilityOf(latest_.cursor), cursorVisibility_);
+void ScreenPainter::Send(const std::string& frame) {
+  if (frame.empty()) return;
+  write_(terminal_.beginUpdate + frame + terminal_.endUpdate);
+}
+
+void ScreenPainter::PutCell(std::string& out, const host::CellChange& cell) {
+  const bool terminalsLastCell = cell.row == size_.rows - 1 && cell.column == size_.columns - 1;
+  if (terminalsLastCell && terminal_.wrapsAtLastColumn) {
+    PutLastCell(out, cell);
+    return;
+  }
+  MoveTo(out, cell.row, cell.column);
+  PutGlyph(out, cell.ch, cell.attr);
+  // At the right margin the cursor waits to wrap: its place is not known.
+  if (cell.column + 1 < size_.columns) {
+    cursorAt_ = Place{cell.row, cell.column + 1};
+  } else {
+    cursorAt_.reset();
+  }
+}
+
+// The bottom right cell of a terminal that would scroll after it.
+void ScreenPainter::PutLastCell(std::string& out, const host::CellChange& cell) {
+  if (!terminal_.marginOff.empty() && !terminal_.marginOn.empty()) {
+    out += terminal_.marginOff;
+    MoveTo(out, cell.row, cell.column);
+    PutGlyph(out, cell.ch, cell.attr);
+    out += terminal_.marginOn;
+  } else if (!terminal_.insertCharacter.empty() ||
+             (!terminal_.enterInsert.empty() && !terminal_.exitInsert.empty())) {
+    // Written one cell to the left, then its left neighbour inserted in
+    // front of it, which pushes it into the corner.
+    const host::CellChange left = CellAt(cell.row, cell.column - 1);
+    MoveTo(out, cell.row, left.column);
+    PutGlyph(out, cell.ch, cell.attr);
+    cursorAt_.reset();
+    MoveTo(out, cell.row, left.column);
+    if (!terminal_.insertCharacter.empty()) {
+      out += terminal_.insertCharacter;
+      PutGlyph(out, left.ch, left.attr);
+    } else {
+      out += terminal_.enterInsert;
+      PutGlyph(out, left.ch, left.attr);
+      out += terminal_.exitInsert;
+    }
+  }
+  // Otherwise the corner is left as it is: better than a scrolled screen.
+  cursorAt_.reset();
+}
+
+void ScreenPainter::PutGlyph(std::string& out, std::uint8_t ch, std::uint8_t attr) {
+  const CellLook look = LookOf(attr, latest_.monochrome ? Palette::Monochrome : palette_);
+  SetLook(out, look);
+  out += look.hidden ? std::string(" ") : EncodeUtf8(GlyphOf(ch));
+}
+
+void ScreenPainter::MoveTo(std::string& out, int row, int column) {
+  if (cursorAt_ == Place{row, column}) return;
+  out += Format(terminal_.moveTo, row, column);
+  cursorAt_ = Place{row, column};
+}
+
+void ScreenPainter::SetLook(std::string& out, CellLook look) {
+  look.hidden = false;  // a hidden cell is a blank in the look's colours
+  if (look_ == look) return;
+  const auto attributes = [](const CellLook& l) { return std::tuple{l.bold, l.dim, l.blink, l.underline, l.reverse}; };
+  const bool toDefaultColour = look_ && ((look.foreground == kDefaultColour && look_->foreground != kDefaultColour) ||
+                                         (look.background == kDefaultColour && look_->background != kDefaultColour));
+  if (!look_ || attributes(*look_) != attributes(look) || toDefaultColour) {
+    // The normal attributes also give the terminal's own colours.
+    out += terminal_.normal;
+    if (look.bold) out += terminal_.bold;
+    if (look.dim) out += terminal_.dim;
+    if (look.blink) out += terminal_.blink;
+    if (look.underline) out += terminal_.underline;
+    if (look.reverse) out += terminal_.reverse;
+    look_ = CellLook{};
+  }
+  if (look.foreground != look_->foreground) out += Format(terminal_.foreground, look.foreground);
+  if (look.background != look_->background) out += Format(terminal_.background, look.background);
+  look_ = look;
+}
+
+void ScreenPainter::PlaceCursor(std::string& out) {
+  if (latest_.cursor != CursorLook::Hidden) MoveTo(out, latest_.cursorRow, latest_.cursorColumn);
+  if (cursorLook_ == latest_.cursor) return;
+  switch (latest_.cursor) {
+    case CursorLook::Hidden:
+      out += terminal_.cursorHidden;
+      break;
+    case CursorLook::Normal:
+      out += terminal_.cursorNormal;
+      break;
+    case CursorLook::Block:
+      out += terminal_.cursorVeryVisible.empty() ? terminal_.cursorNormal : terminal_.cursorVeryVisible;
+      break;
+  }
+  cursorLook_ = latest_.cursor;
+}
+
+host::CellChange ScreenPainter::CellAt(int row, int column) const {
+  const auto offset = static_cast<std::size_t>((row * kScreenColumns + column) * 2);
+  return {row, column, latest_.cells[offset], latest_.cells[offset + 1]};
 }
 
 }  // namespace pc::terminal

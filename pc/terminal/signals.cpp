@@ -1,36 +1,45 @@
 #include "pc/terminal/signals.h"
 
 #include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 namespace pc::terminal::signals {
 namespace {
 
-constexpr std::array kEndSignals{SIGINT, SIGTERM, SIGHUP};
-constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr std::size_t kHandled = kEndSignals.size() + kCrashSignals.size() + 1;
+// Signals whose default action ends the process (with or without a core
+// file) and that do not tell of a fault in the program itself.
+std::vector<int> ListEndSignals() {
+  std::vector<int> list{SIGHUP,  SIGINT,    SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2,
+                        SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+  for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) list.push_back(signo);
+  return list;
+}
+
+constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 
 // The handlers found at Install, put back by Uninstall.
 struct SavedHandler {
-  int signo;
-  struct sigaction action;
+  bool replaced = false;
+  struct sigaction action {};
 };
-std::array<SavedHandler, kHandled> previous{};
+std::array<SavedHandler, NSIG> previous{};
 bool installed = false;
 
 volatile std::sig_atomic_t endRequest = 0;
+volatile std::sig_atomic_t suspendRequest = 0;
+volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t resized = 0;
 int wakePipe[2] = {-1, -1};
 
-// Written once before the full-screen mode starts, read by the crash handler.
+// Written before the full-screen mode starts, read by the crash handler.
 char resetBytes[kMaxResetBytes];
 std::atomic<std::size_t> resetLength{0};
 termios savedModes{};
@@ -45,6 +54,16 @@ void Wake() {
 
 void OnEndSignal(int signo) {
   endRequest = signo;
+  Wake();
+}
+
+void OnSuspend(int) {
+  suspendRequest = 1;
+  Wake();
+}
+
+void OnContinue(int) {
+  continued = 1;
   Wake();
 }
 
@@ -64,28 +83,49 @@ void OnCrash(int signo) {
   raise(signo);
 }
 
-void SetHandler(int signo, void (*handler)(int), int flags, std::size_t& slot) {
+// Installs a handler; with `keepIgnored`, a signal the program was started
+// with ignored stays ignored.
+void SetHandler(int signo, void (*handler)(int), int flags, bool keepIgnored) {
+  SavedHandler& saved = previous[static_cast<std::size_t>(signo)];
+  if (sigaction(signo, nullptr, &saved.action) != 0) return;
+  if (keepIgnored && saved.action.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;
-  previous[slot].signo = signo;
-  sigaction(signo, &action, &previous[slot].action);
-  ++slot;
+  saved.replaced = sigaction(signo, &action, nullptr) == 0;
+}
+
+void Unblock(int signo) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signo);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 }  // namespace
 
+std::span<const int> EndSignals() {
+  static const std::vector<int> list = ListEndSignals();
+  return list;
+}
+
+std::span<const int> CrashSignals() { return kCrashSignals; }
+
 void Install() {
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
-  if (tcgetattr(STDIN_FILENO, &savedModes) == 0) haveSavedModes = true;
   endRequest = 0;
+  suspendRequest = 0;
+  continued = 0;
   resized = 0;
   if (installed) return;
-  std::size_t slot = 0;
-  for (const int signo : kEndSignals) SetHandler(signo, OnEndSignal, 0, slot);
-  SetHandler(SIGWINCH, OnResize, SA_RESTART, slot);
-  for (const int signo : kCrashSignals) SetHandler(signo, OnCrash, SA_RESETHAND | SA_NODEFER, slot);
+  // Flag-only handlers restart interrupted file calls: the wait that acts
+  // on the flag is woken through the pipe.
+  for (const int signo : EndSignals()) SetHandler(signo, OnEndSignal, SA_RESTART, true);
+  SetHandler(SIGTSTP, OnSuspend, SA_RESTART, true);
+  SetHandler(SIGCONT, OnContinue, SA_RESTART, false);
+  SetHandler(SIGWINCH, OnResize, SA_RESTART, false);
+  for (const int signo : kCrashSignals) SetHandler(signo, OnCrash, SA_RESETHAND | SA_NODEFER, false);
   installed = true;
 }
 
@@ -93,7 +133,11 @@ void Uninstall() {
   resetLength = 0;
   haveSavedModes = false;
   if (!installed) return;
-  for (const SavedHandler& saved : previous) sigaction(saved.signo, &saved.action, nullptr);
+  for (std::size_t signo = 1; signo < previous.size(); ++signo) {
+    SavedHandler& saved = previous[signo];
+    if (saved.replaced) sigaction(static_cast<int>(signo), &saved.action, nullptr);
+    saved.replaced = false;
+  }
   installed = false;
 }
 
@@ -104,16 +148,53 @@ void SetResetBytes(std::string_view bytes) {
   resetLength = length;
 }
 
+void SetSavedModes(const termios& modes) {
+  haveSavedModes = false;
+  savedModes = modes;
+  haveSavedModes = true;
+}
+
 int TakeEndRequest() {
   const int signo = endRequest;
   endRequest = 0;
   return signo;
 }
 
+bool TakeSuspendRequest() {
+  const bool was = suspendRequest != 0;
+  suspendRequest = 0;
+  return was;
+}
+
+bool TakeContinued() {
+  const bool was = continued != 0;
+  continued = 0;
+  return was;
+}
+
 bool TakeResize() {
   const bool was = resized != 0;
   resized = 0;
   return was;
+}
+
+void StopAsSuspended() {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &standard, &ours);
+  Unblock(SIGTSTP);
+  // The default action stops the process here until it is continued; the
+  // kernel drops it for an orphaned process group.
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+}
+
+void EndBySignal(int signo) {
+  signal(signo, SIG_DFL);
+  Unblock(signo);
+  raise(signo);
 }
 
 int WakeDescriptor() { return wakePipe[0]; }

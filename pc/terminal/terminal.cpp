@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/program_files.h"
+#include "pc/terminal/key_decoder.h"
 #include "pc/terminal/screen_painter.h"
+#include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_front_end.h"
 #include "pc/terminal/terminal_session.h"
 
@@ -78,43 +81,60 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   SetUpLocale();
 
   const std::string folder = ExecutableFolder();
+  std::string error;
+  const std::unique_ptr<TerminalSession> session = TerminalSession::Start(error);
+  if (!session) {
+    std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
+    return kFailureExit;
+  }
   RunResult result;
   std::string failure;  // an exception that ended the machine
+  int endSignal = 0;
   {
-    std::string error;
-    const std::unique_ptr<TerminalSession> session = TerminalSession::Start(error);
-    if (!session) {
-      std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
-      return kFailureExit;
-    }
     MachineSettings settings;
     settings.adapter =
         options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
     settings.heapBytes = options.heapBytes;
     const host::HostClock clock;
     const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : AudioOutput::Open(clock);
-    ScreenPainter painter(session->palette());
-    TerminalFrontEnd frontEnd(clock, painter, audio.get(), folder);
+    ScreenPainter painter(
+        session->Terminal(), session->palette(), [&session](std::string_view bytes) { session->Write(bytes); },
+        session->Size(), session->TookOver());
+    KeyDecoder::Options keys{SequenceTimeoutFor(std::getenv("ESCDELAY")), session->Terminal().keys};
+    TerminalFrontEnd frontEnd(clock, *session, painter, audio.get(), std::move(keys), folder);
     try {
       result = RunProgram(frontEnd, settings, main, options.programArgs);
     } catch (const std::exception& exception) {
       failure = exception.what();
     }
-  }  // the terminal is restored here, on every way out of the block
+    endSignal = frontEnd.EndSignal();
+  }
   if (!failure.empty()) {
+    session->Restore();
     std::fprintf(stderr, "%s: %s\n", info.name.c_str(), failure.c_str());
     return kFailureExit;
   }
 
+  // The next program takes the screen over as it is, so that nothing of
+  // the shell shows in between.
+  if (result.startProgram.empty()) {
+    session->Restore();
+  } else {
+    session->HandOver();
+  }
   const std::string message = Cp437ToUtf8(result.message);
   std::fwrite(message.data(), 1, message.size(), stdout);
   std::fflush(stdout);
   if (!result.startProgram.empty()) {
     ExecuteProgram(folder, result.startProgram, OptionsToPassOn(options));
+    const int reason = errno;
+    session->Restore();
     std::fprintf(stderr, "%s: cannot start %s: %s\n", info.name.c_str(), result.startProgram.c_str(),
-                 std::strerror(errno));
+                 std::strerror(reason));
     return kCannotStartExit;
   }
+  // Ended by a signal: so the shell learns it too.
+  if (endSignal != 0) signals::EndBySignal(endSignal);
   return result.exitCode;
 }
 

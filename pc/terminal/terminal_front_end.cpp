@@ -36,13 +36,17 @@ double SecondsSinceMidnight() {
 
 }  // namespace
 
-TerminalFrontEnd::TerminalFrontEnd(const host::HostClock& clock, ScreenPainter& painter, AudioOutput* audio,
-                                   std::string programFolder)
+TerminalFrontEnd::TerminalFrontEnd(const host::HostClock& clock, TerminalSession& session, ScreenPainter& painter,
+                                   AudioOutput* audio, KeyDecoder::Options keys, std::string programFolder)
     : clock_(clock),
+      session_(session),
       painter_(painter),
       audio_(audio),
       programFolder_(std::move(programFolder)),
-      startTimeOfDay_(SecondsSinceMidnight() - static_cast<double>(clock.Now()) / kMicrosecondsPerSecond) {}
+      startTimeOfDay_(SecondsSinceMidnight() - static_cast<double>(clock.Now()) / kMicrosecondsPerSecond),
+      decoder_(std::move(keys)) {
+  decoder_.SetDiscarding(painter_.TooSmall());
+}
 
 Microseconds TerminalFrontEnd::Now() { return clock_.Now(); }
 
@@ -80,13 +84,27 @@ bool TerminalFrontEnd::ProgramExists(std::string_view name) {
 }
 
 int TerminalFrontEnd::HandleSignals() {
-  if (signals::TakeResize()) painter_.Resize();
+  if (signals::TakeSuspendRequest()) {
+    session_.Suspend();  // returns once the program goes on
+    signals::TakeContinued();
+    Redraw();
+  } else if (signals::TakeContinued()) {
+    session_.TakeBack();
+    Redraw();
+  }
+  if (signals::TakeResize()) Redraw();
   int signo = signals::TakeEndRequest();
   if (signo == 0 && hungUp_) {
     hungUp_ = false;  // ends the program once; its exit hooks may still wait
     signo = SIGHUP;
   }
+  if (signo != 0 && endSignal_ == 0) endSignal_ = signo;
   return signo;
+}
+
+void TerminalFrontEnd::Redraw() {
+  painter_.Resize(session_.Size());
+  decoder_.SetDiscarding(painter_.TooSmall());
 }
 
 void TerminalFrontEnd::Wait(Microseconds until) {

@@ -4,9 +4,11 @@
 // through AudioOutput (none: silent).
 //
 // Every wait sleeps in ppoll() on the terminal, the signal pipe and the
-// deadline; nothing spins. A signal that asks the program to end (SIGINT,
-// SIGTERM, SIGHUP), or a terminal that has gone away, ends it at its next
-// wait with exit code 128 + the signal.
+// deadline; nothing spins. A signal that asks the program to end (Ctrl+C,
+// SIGTERM, SIGHUP, ...), or a terminal that has gone away, ends it at its
+// next wait with exit code 128 + the signal. Ctrl+Z suspends it there and
+// the screen is drawn anew when it goes on. Keys typed while the terminal is
+// too small to show the screen are thrown away.
 #include <cstddef>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/key_decoder.h"
 #include "pc/terminal/screen_painter.h"
+#include "pc/terminal/terminal_session.h"
 
 namespace pc::terminal {
 
@@ -24,8 +27,11 @@ inline constexpr std::size_t kKeysHeld = 64;
 
 class TerminalFrontEnd : public FrontEnd {
  public:
-  TerminalFrontEnd(const host::HostClock& clock, ScreenPainter& painter, AudioOutput* audio,
-                   std::string programFolder);
+  TerminalFrontEnd(const host::HostClock& clock, TerminalSession& session, ScreenPainter& painter,
+                   AudioOutput* audio, KeyDecoder::Options keys, std::string programFolder);
+
+  // The signal that ended the program, 0 when none did.
+  int EndSignal() const { return endSignal_; }
 
   Microseconds Now() override;
   Wake SleepUntil(Microseconds deadline, bool wakeOnKey) override;
@@ -36,20 +42,23 @@ class TerminalFrontEnd : public FrontEnd {
   bool ProgramExists(std::string_view name) override;
 
  private:
-  // A resize is drawn at once; a signal that ends the program is returned
-  // (its number), 0 when there is none.
+  // A resize is drawn at once, a suspend made; a signal that ends the
+  // program is returned (its number), 0 when there is none.
   int HandleSignals();
+  void Redraw();
   // Waits in ppoll until `until` at the latest; reads what the terminal sent.
   void Wait(Microseconds until);
   void ReadInput();
 
   const host::HostClock& clock_;
+  TerminalSession& session_;
   ScreenPainter& painter_;
   AudioOutput* audio_;
   std::string programFolder_;
   double startTimeOfDay_;
   KeyDecoder decoder_;
   bool hungUp_ = false;
+  int endSignal_ = 0;
 };
 
 }  // namespace pc::terminal

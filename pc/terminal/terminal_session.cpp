@@ -1,28 +1,58 @@
 #include "pc/terminal/terminal_session.h"
 
-#include <curses.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
-#include "pc/terminal/key_decoder.h"
-#include "pc/terminal/reset_sequence.h"
 #include "pc/terminal/signals.h"
 
 namespace pc::terminal {
 namespace {
 
-constexpr int kEscapeDelayMilliseconds = static_cast<int>(kEscapeTimeout / kMicrosecondsPerMillisecond);
 constexpr int kLeastColours = 8;
 constexpr int kManyColours = 16;
 
-Palette PaletteOfTerminal() {
-  if (!has_colors()) return Palette::Monochrome;
-  if (COLORS >= kManyColours && COLOR_PAIRS > PairsNeeded(Palette::Sixteen)) return Palette::Sixteen;
-  if (COLORS >= kLeastColours && COLOR_PAIRS > PairsNeeded(Palette::Eight)) return Palette::Eight;
+Palette PaletteOf(const TerminalDescription& terminal) {
+  if (terminal.colours >= kManyColours) return Palette::Sixteen;
+  if (terminal.colours >= kLeastColours) return Palette::Eight;
   return Palette::Monochrome;
+}
+
+// The program's modes: every byte as it is typed (no echo, no line editing,
+// no flow control, 8 bits), one byte enough for a read. The keys that send
+// signals (Ctrl+C, Ctrl+\, Ctrl+Z as the user's stty names them) and a break
+// keep doing so: the program ends or stops as a DOS program ends on
+// Ctrl+Break, and the driver throws away what was typed ahead. Output is
+// left as it was.
+termios ProgramModes(termios modes) {
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  modes.c_iflag |= BRKINT;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  modes.c_lflag |= ISIG;
+  modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  modes.c_cflag |= CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
+}
+
+void SetModes(const termios& modes) {
+  while (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
+}
+
+// Whether the program that started this one handed its screen over on this
+// very terminal.
+bool ScreenHandedOver() {
+  const char* handedOver = std::getenv(TerminalSession::kHandOffVariable);
+  const char* here = ttyname(STDOUT_FILENO);
+  const bool same = handedOver != nullptr && here != nullptr && std::strcmp(handedOver, here) == 0;
+  unsetenv(TerminalSession::kHandOffVariable);
+  return same;
 }
 
 }  // namespace
@@ -30,33 +60,108 @@ Palette PaletteOfTerminal() {
 std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   signals::Install();
   std::unique_ptr<TerminalSession> session(new TerminalSession());
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) {
-    const char* term = std::getenv("TERM");
-    error = std::string("the terminal type \"") + (term ? term : "") + "\" is not known";
+  const char* term = std::getenv("TERM");
+  std::optional<TerminalDescription> terminal = DescribeTerminal(term != nullptr ? term : "", error);
+  if (terminal && !terminal->CanAddressCursor()) {
+    error = "the terminal type \"" + terminal->name +
+            "\" cannot place its cursor; the program needs a full-screen terminal";
+    terminal.reset();
+  }
+  if (terminal && tcgetattr(STDIN_FILENO, &session->shellModes_) != 0) {
+    error = std::string("the terminal's modes cannot be read: ") + std::strerror(errno);
+    terminal.reset();
+  }
+  if (!terminal) {
     signals::Uninstall();
     return nullptr;
   }
-  session->screen_ = screen;
-  session->active_ = true;
-  set_escdelay(kEscapeDelayMilliseconds);
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, FALSE);  // keys are decoded from the bytes themselves
-  meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  typeahead(-1);  // show every picture, even while keys are coming in
-  scrollok(stdscr, FALSE);
-  if (has_colors()) start_color();
-  session->palette_ = PaletteOfTerminal();
-  // What a crash writes to leave the full-screen mode.
-  signals::SetResetBytes(ResetSequence());
+  session->terminal_ = std::move(*terminal);
+  session->palette_ = PaletteOf(session->terminal_);
+  session->programModes_ = ProgramModes(session->shellModes_);
+  session->tookOver_ = ScreenHandedOver();
+  signals::SetSavedModes(session->shellModes_);
+  signals::SetResetBytes(session->LeaveBytes());
+  SetModes(session->programModes_);
+  if (!session->tookOver_) session->Write(session->terminal_.enterFullScreen);
+  session->state_ = State::Active;
   session->SilenceStandardError();
   return session;
 }
 
 TerminalSession::~TerminalSession() { Restore(); }
+
+ScreenPainter::Size TerminalSession::Size() const {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    return {size.ws_row, size.ws_col};
+  }
+  return {terminal_.rowCount, terminal_.columnCount};
+}
+
+void TerminalSession::Write(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal has gone
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Normal attributes, a visible cursor, the main screen; on a terminal
+// without one, the cursor on its last line.
+std::string TerminalSession::LeaveBytes() const {
+  std::string bytes = terminal_.endUpdate + terminal_.normal + terminal_.cursorNormal;
+  if (terminal_.leaveFullScreen.empty()) {
+    bytes += Format(terminal_.moveTo, Size().rows - 1, 0);
+  } else {
+    bytes += terminal_.leaveFullScreen;
+  }
+  return bytes;
+}
+
+void TerminalSession::Suspend() {
+  if (state_ != State::Active) return;
+  Write(LeaveBytes());
+  SetModes(shellModes_);
+  signals::StopAsSuspended();
+  TakeBack();
+}
+
+void TerminalSession::TakeBack() {
+  if (state_ != State::Active) return;
+  // Continued in the background, the process stops here (SIGTTOU) until
+  // the shell brings it to the foreground.
+  SetModes(programModes_);
+  Write(terminal_.enterFullScreen);
+}
+
+void TerminalSession::HandOver() {
+  if (state_ != State::Active) return;
+  Write(terminal_.endUpdate + terminal_.normal);
+  SetModes(shellModes_);
+  RestoreStandardError();
+  signals::Uninstall();
+  if (const char* here = ttyname(STDOUT_FILENO)) setenv(kHandOffVariable, here, 1);
+  state_ = State::HandedOver;
+}
+
+void TerminalSession::Restore() {
+  switch (state_) {
+    case State::Restored:
+      return;
+    case State::HandedOver:
+      unsetenv(kHandOffVariable);
+      Write(LeaveBytes());
+      break;
+    case State::Active:
+      Write(LeaveBytes());
+      SetModes(shellModes_);
+      RestoreStandardError();
+      signals::Uninstall();
+      break;
+  }
+  state_ = State::Restored;
+}
 
 void TerminalSession::SilenceStandardError() {
   if (!isatty(STDERR_FILENO)) return;
@@ -67,21 +172,11 @@ void TerminalSession::SilenceStandardError() {
   close(null);
 }
 
-void TerminalSession::Restore() {
-  if (!active_) return;
-  active_ = false;
-  attrset(A_NORMAL);
-  curs_set(1);
-  endwin();
-  delscreen(static_cast<SCREEN*>(screen_));
-  screen_ = nullptr;
-  std::fflush(stdout);
-  if (savedStandardError_ >= 0) {
-    dup2(savedStandardError_, STDERR_FILENO);
-    close(savedStandardError_);
-    savedStandardError_ = -1;
-  }
-  signals::Uninstall();
+void TerminalSession::RestoreStandardError() {
+  if (savedStandardError_ < 0) return;
+  dup2(savedStandardError_, STDERR_FILENO);
+  close(savedStandardError_);
+  savedStandardError_ = -1;
 }
 
 }  // namespace pc::terminal

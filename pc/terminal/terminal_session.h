@@ -1,38 +1,80 @@
 #pragma once
 // The user's terminal in full-screen mode, from Start to Restore.
 //
-// Start: signal handlers first (so ncurses keeps them), then ncurses on the
-// alternate screen, raw input without echo, keys left undecoded (KeyDecoder
-// reads the bytes), colours. While the session lasts, standard error is sent
-// to /dev/null if it is the terminal, so that nothing a library prints lands
-// on the screen. Restore (also the destructor) puts all of it back: main
-// screen, visible cursor, echo and line mode, standard error.
+// Start: signal handlers first, then the terminal's description (terminfo),
+// its modes set for the program (no echo, no line editing, every byte as
+// typed; Ctrl+C, Ctrl+\ and Ctrl+Z still send their signals, and a break
+// sends SIGINT, so that they end or suspend the program), and the alternate
+// screen. While the session lasts, standard error is sent to /dev/null if it
+// is the terminal, so that nothing a library prints lands on the screen.
+// Restore (also the destructor) puts all of it back: the modes the terminal
+// had, normal attributes, a visible cursor, the main screen, standard error.
+//
+// A program that starts another of the package hands its screen over: the
+// terminal gets its modes back but stays on the alternate screen with the
+// last picture, and the started program takes that screen over (it draws
+// its first picture over it), so that nothing flashes in between.
+#include <termios.h>
+
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "pc/terminal/colours.h"
+#include "pc/terminal/screen_painter.h"
+#include "pc/terminal/terminal_description.h"
 
 namespace pc::terminal {
 
 class TerminalSession {
  public:
-  // Nothing, with the reason in `error`, when the terminal cannot be used.
+  // Names the terminal a program hands its screen over on, for the program
+  // it starts.
+  static constexpr const char* kHandOffVariable = "LEXOR_SCREEN_HANDED_OVER";
+
+  // Nothing, with the reason in `error`, when the terminal cannot be used
+  // (an unknown type, or one that cannot place its cursor).
   static std::unique_ptr<TerminalSession> Start(std::string& error);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  void Restore();
+  const TerminalDescription& Terminal() const { return terminal_; }
   Palette palette() const { return palette_; }
+  // Whether the screen was handed over by the program that started this one.
+  bool TookOver() const { return tookOver_; }
+  ScreenPainter::Size Size() const;
+  // Sends bytes to the terminal, all of them.
+  void Write(std::string_view bytes) const;
+
+  // Ctrl+Z: gives the terminal back and stops the program; takes the
+  // terminal again once the program goes on (fg). Its screen is then to be
+  // drawn anew.
+  void Suspend();
+  // After a stop the program did not ask for (SIGSTOP): its modes and the
+  // full-screen mode again.
+  void TakeBack();
+  // Gives the terminal back with its screen kept, for the program about to
+  // be started in this one's place.
+  void HandOver();
+  // Gives the terminal back as it was (after a hand-off: when the next
+  // program could not be started).
+  void Restore();
 
  private:
   TerminalSession() = default;
+  std::string LeaveBytes() const;
   void SilenceStandardError();
+  void RestoreStandardError();
 
-  void* screen_ = nullptr;  // ncurses' SCREEN
+  enum class State { Active, HandedOver, Restored };
+  State state_ = State::Restored;
+  TerminalDescription terminal_;
   Palette palette_ = Palette::Monochrome;
+  termios shellModes_{};
+  termios programModes_{};
+  bool tookOver_ = false;
   int savedStandardError_ = -1;
-  bool active_ = false;
 };
 
 }  // namespace pc::terminal

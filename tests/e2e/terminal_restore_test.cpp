@@ -24,12 +24,22 @@ TEST_P(EndBySignal, LeavesTheTerminalRestored) {
   const e2e::TerminalModes modes = session.TerminalState();
   EXPECT_TRUE(modes.echo);
   EXPECT_TRUE(modes.lineMode);
+  EXPECT_TRUE(modes.signalKeys);
+  EXPECT_TRUE(modes.asAtStart) << "every setting as before";
   EXPECT_TRUE(modes.mainScreen);
   EXPECT_TRUE(modes.cursorVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT),
-                         [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
+// Every signal whose default action ends a process: those that ask for an
+// end, and those of a crash.
+INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+                                           SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN,
+                                           SIGRTMAX, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP),
+                         [](const auto& test) {
+                           const char* name = sigabbrev_np(test.param);
+                           return name != nullptr ? std::string(name) : "RT" + std::to_string(test.param);
+                         });
 
 TEST(TerminalRestore, AfterTheNormalEndWithSound) {
   // Without --mute: whatever the audio system prints stays off the screen.

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,6 +33,18 @@ std::filesystem::path FromEnvironment(const char* name, const std::filesystem::p
 int Remaining(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// The settings of a terminal that a program may change, as bytes to compare.
+std::string ModesOf(int fd) {
+  termios settings{};
+  if (tcgetattr(fd, &settings) != 0) return {};
+  std::string bytes;
+  for (const tcflag_t flags : {settings.c_iflag, settings.c_oflag, settings.c_cflag, settings.c_lflag}) {
+    bytes.append(reinterpret_cast<const char*>(&flags), sizeof flags);
+  }
+  bytes.append(reinterpret_cast<const char*>(settings.c_cc), sizeof settings.c_cc);
+  return bytes;
 }
 
 int ColourIndex(const VTermColor& colour, bool foreground) {
@@ -108,6 +121,7 @@ PtySession::PtySession(const Launch& launch)
   fcntl(slave_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   emulator_->master = master_;
+  startModes_ = ModesOf(slave_);
 
   std::vector<std::string> args{path.string()};
   args.insert(args.end(), launch.args.begin(), launch.args.end());
@@ -130,10 +144,13 @@ PtySession::PtySession(const Launch& launch)
     unsetenv("COLUMNS");
     for (const std::string& setting : launch.environment) putenv(const_cast<char*>(setting.c_str()));
     // The program starts as from a shell: default handlers, nothing blocked.
-    for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH}) signal(signo, SIG_DFL);
+    for (int signo = 1; signo < NSIG; ++signo) signal(signo, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // A signal that dumps core leaves no core file in the test's folder.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     execv(argv[0], argv.data());
     _exit(kCannotStart);
   }
@@ -290,7 +307,9 @@ TerminalModes PtySession::TerminalState() const {
   if (tcgetattr(slave_, &settings) == 0) {
     modes.echo = (settings.c_lflag & ECHO) != 0;
     modes.lineMode = (settings.c_lflag & ICANON) != 0;
+    modes.signalKeys = (settings.c_lflag & ISIG) != 0;
   }
+  modes.asAtStart = !startModes_.empty() && ModesOf(slave_) == startModes_;
   modes.mainScreen = !emulator_->altScreen;
   modes.cursorVisible = emulator_->cursorVisible;
   return modes;

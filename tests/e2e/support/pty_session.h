@@ -68,9 +68,11 @@ struct Cell {
 struct TerminalModes {
   bool echo = false;           // termios ECHO
   bool lineMode = false;       // termios ICANON
+  bool signalKeys = false;     // termios ISIG: Ctrl+C, Ctrl+Z and Ctrl+\ send signals
+  bool asAtStart = false;      // every termios setting as the terminal started with
   bool mainScreen = false;     // not on the alternate screen
   bool cursorVisible = false;
-  bool Restored() const { return echo && lineMode && mainScreen && cursorVisible; }
+  bool Restored() const { return echo && lineMode && signalKeys && asAtStart && mainScreen && cursorVisible; }
 };
 
 class PtySession {
@@ -107,8 +109,8 @@ class PtySession {
   // The exit code, 128 + N for a program ended by signal N; nothing when it
   // still runs at the timeout. Reads the last output first.
   std::optional<int> WaitForExit(milliseconds timeout = kDefaultTimeout);
-  // After the exit: echo and line mode of the pseudo-terminal, the screen
-  // and the cursor as the program left them.
+  // The modes of the pseudo-terminal (after the exit: as the program left
+  // them), the screen and the cursor.
   TerminalModes TerminalState() const;
 
  private:
@@ -117,6 +119,7 @@ class PtySession {
 
   int master_ = -1;
   int slave_ = -1;  // kept open to read the modes after the exit
+  std::string startModes_;  // the termios settings the terminal started with
   pid_t pid_ = -1;
   bool running_ = false;
   int exitCode_ = -1;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 namespace pc::terminal {
 namespace {
@@ -53,8 +52,7 @@ TEST(Colours, EightColourTerminalShowsBrightAsBold) {
   EXPECT_EQ(blinking.foreground, 3);
   EXPECT_EQ(blinking.background, 1);
   EXPECT_TRUE(blinking.bold && blinking.blink);
-  // Black on black has no pair of its own: a blank; dark grey on black is
-  // dim white.
+  // Black on black is a blank; dark grey on black is dim white.
   EXPECT_TRUE(LookOf(0x00, Palette::Eight).hidden);
   const CellLook shadow = LookOf(0x08, Palette::Eight);
   EXPECT_FALSE(shadow.hidden);
@@ -86,23 +84,6 @@ TEST(Colours, MonochromeAttributes) {
     EXPECT_EQ(look.bold, c.bold) << "attr " << int(c.attr);
     EXPECT_EQ(look.blink, c.blink) << "attr " << int(c.attr);
     EXPECT_EQ(look.foreground, kDefaultColour) << "attr " << int(c.attr);
-    EXPECT_EQ(PairOf(look, Palette::Monochrome), 0);
-  }
-}
-
-TEST(Colours, EveryColourCombinationHasItsOwnPairWithinTheTerminalsPairs) {
-  for (const Palette palette : {Palette::Sixteen, Palette::Eight}) {
-    std::set<std::pair<int, int>> colours;
-    std::set<int> pairs;
-    for (int attr = 0; attr < 256; ++attr) {
-      const CellLook look = LookOf(static_cast<std::uint8_t>(attr), palette);
-      const int pair = PairOf(look, palette);
-      EXPECT_GE(pair, 1) << "attr " << attr;
-      EXPECT_LE(pair, PairsNeeded(palette)) << "attr " << attr;
-      colours.insert({look.foreground, look.background});
-      pairs.insert(pair);
-    }
-    EXPECT_EQ(colours.size(), pairs.size()) << "pairs must not be shared by different colours";
   }
 }
 
