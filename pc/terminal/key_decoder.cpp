@@ -15,7 +15,7 @@ using host::NamedKey;
 
 constexpr unsigned char kEsc = 0x1b;
 constexpr unsigned char kBell = 0x07;
-constexpr unsigned char kCancel = 0x18;      // CAN and SUB break a string off
+constexpr unsigned char kCancel = 0x18;  // CAN and SUB break a string off
 constexpr unsigned char kSubstitute = 0x1a;
 constexpr unsigned char kStringTerminator = '\\';  // after Esc
 constexpr unsigned char kDelete = 0x7f;
@@ -75,14 +75,9 @@ void KeyDecoder::Expire(Microseconds now) {
   const bool stringEscape = stringEscape_;
   Finish();
   switch (kind) {
-    case Pending::None:
-      return;
-    case Pending::Escape:
-      Emit(host::KeyOfNamedKey(NamedKey::Esc));
-      return;
-    case Pending::Introducer:
-      EmitEscaped(static_cast<unsigned char>(bytes[1]), now);
-      return;
+    case Pending::None: return;
+    case Pending::Escape: Emit(host::KeyOfNamedKey(NamedKey::Esc)); return;
+    case Pending::Introducer: EmitEscaped(static_cast<unsigned char>(bytes[1]), now); return;
     case Pending::Sequence: {
       TypedKey key;
       if (MatchTerminalKey(bytes, key) == Match::ExactAndPrefix) {
@@ -97,24 +92,18 @@ void KeyDecoder::Expire(Microseconds now) {
       // A string broken off by an Esc that nothing followed: that was the key.
       if (stringEscape) Emit(host::KeyOfNamedKey(NamedKey::Esc));
       return;
-    case Pending::Utf8:
-      EmitBroken(bytes);
-      return;
+    case Pending::Utf8: EmitBroken(bytes); return;
   }
 }
 
 Microseconds KeyDecoder::Deadline() const {
   switch (pending_) {
-    case Pending::None:
-      return kForever;
+    case Pending::None: return kForever;
     case Pending::Escape:
-    case Pending::Introducer:
-      return lastByte_ + kEscapeTimeout;
-    case Pending::String:
-      return lastByte_ + (stringEscape_ ? kEscapeTimeout : options_.sequenceTimeout);
+    case Pending::Introducer: return lastByte_ + kEscapeTimeout;
+    case Pending::String: return lastByte_ + (stringEscape_ ? kEscapeTimeout : options_.sequenceTimeout);
     case Pending::Sequence:
-    case Pending::Utf8:
-      return lastByte_ + options_.sequenceTimeout;
+    case Pending::Utf8: return lastByte_ + options_.sequenceTimeout;
   }
   return kForever;
 }
@@ -128,26 +117,16 @@ std::optional<TypedKey> KeyDecoder::Take() {
 
 void KeyDecoder::PushByte(unsigned char byte, Microseconds now) {
   switch (pending_) {
-    case Pending::None:
-      Start(byte, now);
-      return;
-    case Pending::Escape:
-      AfterEscape(byte, now);
-      return;
+    case Pending::None: Start(byte, now); return;
+    case Pending::Escape: AfterEscape(byte, now); return;
     case Pending::Introducer:  // more follows at once: a string
       bytes_.clear();
       Wait(Pending::String, now);
       InString(byte, now);
       return;
-    case Pending::Sequence:
-      InSequence(byte, now);
-      return;
-    case Pending::String:
-      InString(byte, now);
-      return;
-    case Pending::Utf8:
-      InUtf8(byte, now);
-      return;
+    case Pending::Sequence: InSequence(byte, now); return;
+    case Pending::String: InString(byte, now); return;
+    case Pending::Utf8: InUtf8(byte, now); return;
   }
 }
 
@@ -174,11 +153,8 @@ void KeyDecoder::AfterEscape(unsigned char byte, Microseconds now) {
       Emit(key);
       return;
     case Match::Prefix:
-    case Match::ExactAndPrefix:
-      Wait(Pending::Sequence, now);
-      return;
-    case Match::None:
-      break;
+    case Match::ExactAndPrefix: Wait(Pending::Sequence, now); return;
+    case Match::None: break;
   }
   if (byte == '[' || byte == 'O') {
     Wait(Pending::Sequence, now);
@@ -199,16 +175,11 @@ void KeyDecoder::InSequence(unsigned char byte, Microseconds now) {
       Emit(key);
       return;
     case Match::Prefix:
-    case Match::ExactAndPrefix:
-      Wait(Pending::Sequence, now);
-      return;
-    case Match::None:
-      break;
+    case Match::ExactAndPrefix: Wait(Pending::Sequence, now); return;
+    case Match::None: break;
   }
   switch (ClassifySequence(bytes_)) {
-    case SequenceState::Incomplete:
-      Wait(Pending::Sequence, now);
-      return;
+    case SequenceState::Incomplete: Wait(Pending::Sequence, now); return;
     case SequenceState::Complete: {
       const std::optional<TypedKey> sequenceKey = KeyOfSequence(bytes_);
       Finish();

@@ -98,8 +98,8 @@ class KeyDecoder {
 
   Options options_;
   Pending pending_ = Pending::None;
-  std::string bytes_;              // the pending Esc sequence or UTF-8 character
-  bool stringEscape_ = false;      // a string's last byte was Esc
+  std::string bytes_;          // the pending Esc sequence or UTF-8 character
+  bool stringEscape_ = false;  // a string's last byte was Esc
   Microseconds lastByte_ = 0;
   std::deque<TypedKey> keys_;
   bool discarding_ = false;

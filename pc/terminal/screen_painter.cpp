@@ -111,8 +111,7 @@ void ScreenPainter::PutLastCell(std::string& out, const host::CellChange& cell) 
     MoveTo(out, cell.row, cell.column);
     PutGlyph(out, cell.ch, cell.attr);
     out += terminal_.marginOn;
-  } else if (!terminal_.insertCharacter.empty() ||
-             (!terminal_.enterInsert.empty() && !terminal_.exitInsert.empty())) {
+  } else if (!terminal_.insertCharacter.empty() || (!terminal_.enterInsert.empty() && !terminal_.exitInsert.empty())) {
     // Written one cell to the left, then its left neighbour inserted in
     // front of it, which pushes it into the corner.
     const host::CellChange left = CellAt(cell.row, cell.column - 1);
@@ -170,12 +169,8 @@ void ScreenPainter::PlaceCursor(std::string& out) {
   if (latest_.cursor != CursorLook::Hidden) MoveTo(out, latest_.cursorRow, latest_.cursorColumn);
   if (cursorLook_ == latest_.cursor) return;
   switch (latest_.cursor) {
-    case CursorLook::Hidden:
-      out += terminal_.cursorHidden;
-      break;
-    case CursorLook::Normal:
-      out += terminal_.cursorNormal;
-      break;
+    case CursorLook::Hidden: out += terminal_.cursorHidden; break;
+    case CursorLook::Normal: out += terminal_.cursorNormal; break;
     case CursorLook::Block:
       out += terminal_.cursorVeryVisible.empty() ? terminal_.cursorNormal : terminal_.cursorVeryVisible;
       break;

@@ -17,7 +17,7 @@ namespace {
 // Signals whose default action ends the process (with or without a core
 // file) and that do not tell of a fault in the program itself.
 std::vector<int> ListEndSignals() {
-  std::vector<int> list{SIGHUP,  SIGINT,    SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2,
+  std::vector<int> list{SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,  SIGUSR2,
                         SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
   for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) list.push_back(signo);
   return list;

@@ -15,8 +15,8 @@
 #include "pc/code_page.h"
 #include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
-#include "pc/terminal/program_files.h"
 #include "pc/terminal/key_decoder.h"
+#include "pc/terminal/program_files.h"
 #include "pc/terminal/screen_painter.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_front_end.h"
@@ -92,8 +92,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   int endSignal = 0;
   {
     MachineSettings settings;
-    settings.adapter =
-        options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
+    settings.adapter = options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
     settings.heapBytes = options.heapBytes;
     const host::HostClock clock;
     const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : AudioOutput::Open(clock);

@@ -32,8 +32,8 @@ struct TerminalDescription {
 
   // Attributes; `normal` also resets the colours.
   std::string normal, bold, dim, blink, underline, reverse;
-  int colours = 0;                      // 0: no colours
-  std::string foreground, background;   // setaf, setab: a colour number
+  int colours = 0;                     // 0: no colours
+  std::string foreground, background;  // setaf, setab: a colour number
 
   std::string cursorHidden, cursorNormal, cursorVeryVisible;
 
@@ -45,9 +45,9 @@ struct TerminalDescription {
   // would scroll after it. It is then written with the margin turned off,
   // or written one cell to the left and pushed right by inserting.
   bool wrapsAtLastColumn = false;
-  std::string marginOff, marginOn;          // rmam, smam
-  std::string insertCharacter;              // ich1
-  std::string enterInsert, exitInsert;      // smir, rmir
+  std::string marginOff, marginOn;      // rmam, smam
+  std::string insertCharacter;          // ich1
+  std::string enterInsert, exitInsert;  // smir, rmir
 
   // The keys its entry names (cursor keys, Home, End, Ins, Del, PgUp, PgDn,
   // F1-F12, Shift+Tab, keypad Enter), those that begin with Esc.

@@ -79,9 +79,7 @@ void TerminalFrontEnd::Speaker(std::uint32_t requestedHz, std::uint16_t divisor)
 
 double TerminalFrontEnd::StartTimeOfDay() { return startTimeOfDay_; }
 
-bool TerminalFrontEnd::ProgramExists(std::string_view name) {
-  return IsProgramFile(programFolder_, name);
-}
+bool TerminalFrontEnd::ProgramExists(std::string_view name) { return IsProgramFile(programFolder_, name); }
 
 int TerminalFrontEnd::HandleSignals() {
   if (signals::TakeSuspendRequest()) {

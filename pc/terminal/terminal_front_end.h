@@ -27,8 +27,8 @@ inline constexpr std::size_t kKeysHeld = 64;
 
 class TerminalFrontEnd : public FrontEnd {
  public:
-  TerminalFrontEnd(const host::HostClock& clock, TerminalSession& session, ScreenPainter& painter,
-                   AudioOutput* audio, KeyDecoder::Options keys, std::string programFolder);
+  TerminalFrontEnd(const host::HostClock& clock, TerminalSession& session, ScreenPainter& painter, AudioOutput* audio,
+                   KeyDecoder::Options keys, std::string programFolder);
 
   // The signal that ended the program, 0 when none did.
   int EndSignal() const { return endSignal_; }

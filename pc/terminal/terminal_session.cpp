@@ -147,8 +147,7 @@ void TerminalSession::HandOver() {
 
 void TerminalSession::Restore() {
   switch (state_) {
-    case State::Restored:
-      return;
+    case State::Restored: return;
     case State::HandedOver:
       unsetenv(kHandOffVariable);
       Write(LeaveBytes());
