@@ -7,6 +7,13 @@
 #include "pc/code_page.h"
 
 namespace pc::terminal {
+namespace {
+
+// Unchanged cells between two changed ones on a row are written again when
+// there are this few: a cursor address costs as much as that.
+constexpr int kLongestGapRewritten = 4;
+
+}  // namespace
 
 ScreenPainter::ScreenPainter(TerminalDescription terminal, Palette palette, Writer write, Size size, bool takeOver)
     : terminal_(std::move(terminal)), palette_(palette), write_(std::move(write)), size_(size) {
@@ -54,7 +61,10 @@ void ScreenPainter::Draw() {
     clearFirst_ = false;
   }
   const host::ScreenChanges changes = shown_.Show(latest_);
-  for (const host::CellChange& cell : changes.cells) PutCell(out, cell);
+  for (const host::CellChange& cell : changes.cells) {
+    RewriteGapBefore(out, cell);
+    PutCell(out, cell);
+  }
   if (!changes.cells.empty() || changes.cursorChanged) PlaceCursor(out);
   Send(out);
 }
@@ -102,6 +112,13 @@ void ScreenPainter::PutCell(std::string& out, const host::CellChange& cell) {
   } else {
     cursorAt_.reset();
   }
+}
+
+void ScreenPainter::RewriteGapBefore(std::string& out, const host::CellChange& cell) {
+  if (!cursorAt_ || cursorAt_->row != cell.row) return;
+  const int from = cursorAt_->column;
+  if (cell.column <= from || cell.column - from > kLongestGapRewritten) return;
+  for (int column = from; column < cell.column; ++column) PutCell(out, CellAt(cell.row, column));
 }
 
 // The bottom right cell of a terminal that would scroll after it.

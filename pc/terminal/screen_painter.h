@@ -46,6 +46,7 @@ class ScreenPainter {
   void Draw();
   void DrawNotice();
   void Send(const std::string& frame);
+  void RewriteGapBefore(std::string& out, const host::CellChange& cell);
   void PutCell(std::string& out, const host::CellChange& cell);
   void PutLastCell(std::string& out, const host::CellChange& cell);
   void PutGlyph(std::string& out, std::uint8_t ch, std::uint8_t attr);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/support/pty_session.h"
 #include "tests/support/screen_test.h"
@@ -15,6 +16,25 @@ constexpr const char* kSpeedFactorPrompt = "To Change Your Factor Again Restart 
 constexpr const char* kMenuPrompt = "Select by Number";
 // The title stays 2.5 s before the speed factor is asked.
 constexpr e2e::milliseconds kTitleTimeout{8000};
+
+// On a hand-off from `from` on, up to where `next` is first drawn: the
+// screen was kept, neither left nor cleared, and the screen just before
+// `next` showed `last` (the handing program's last text) where given.
+void ExpectScreenKept(const e2e::PtySession& session, std::size_t from, std::string_view last,
+                      std::string_view next) {
+  const std::size_t nextAt = session.Output().find(next, from);
+  ASSERT_NE(nextAt, std::string::npos) << next;
+  const std::string between = session.Output().substr(from, nextAt - from);
+  for (const char* change : {"\x1b[?1049", "\x1b[?47", "\x1b[2J"}) {
+    EXPECT_EQ(between.find(change), std::string::npos) << "the screen is left or cleared before " << next;
+  }
+  bool mainScreen = true;
+  const std::string screen = session.ScreenAfter(nextAt, &mainScreen);
+  EXPECT_FALSE(mainScreen) << "the shell's screen shows before " << next;
+  if (!last.empty()) {
+    EXPECT_NE(screen.find(last), std::string::npos) << last << " is shown until " << next << "\n" << screen;
+  }
+}
 
 // A folder of the practice program's files.
 void CopyPracticeFiles(const test_support::TemporaryDirectory& folder) {
@@ -29,17 +49,25 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
   session.Send("0\r");
   ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  std::size_t handOff = session.Output().size();
   session.Send("3\r");
 
   ASSERT_TRUE(session.WaitForText("This program was designed under the premise")) << session.Screen();
+  ExpectScreenKept(session, handOff, "", "This program was designed");
+  EXPECT_FALSE(session.TerminalState().mainScreen);
   session.Send("\r");
   ASSERT_TRUE(session.WaitForText("Enter go to start the program from DOS.")) << session.Screen();
   session.Send("\r");
   ASSERT_TRUE(session.WaitForText("You can print the file ORDER for this form")) << session.Screen();
+  session.WaitForQuiet(e2e::milliseconds(50));
+  handOff = session.Output().size();
   session.Send("\r");
 
-  // praxo again, from its title: the function-key row and the question.
+  // praxo again, from its title: "Loading Program" stays until the title
+  // is drawn over it, and the shell's screen never shows in between.
   ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
+  ExpectScreenKept(session, handOff, "Loading Program", "PALABROMATICOS");
+  EXPECT_FALSE(session.TerminalState().mainScreen);
   ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
   EXPECT_NE(session.Row(25).find("\xC3\xB1"), std::string::npos) << "ñ on F1 in the key row: " << session.Row(25);
   session.Send("0\r");

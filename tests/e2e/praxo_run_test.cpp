@@ -256,4 +256,34 @@ TEST_F(PraxoInTerminal, KilledDuringTheRewriteTheUnitIsWholeEitherWay) {
   }
 }
 
+// Ctrl+C during the rewrite ends the program once the rewrite is done, as
+// a signal to end does: the unit is the rotated one, nothing is left beside
+// it, and a shell sees 130.
+TEST_F(PraxoInTerminal, CtrlCDuringTheRewriteWaitsForIt) {
+  CopyShipped("set1.lst");
+  CopyShipped("UNIT5.DAT");
+  const std::set<std::string> files = folder_.Names();
+  const std::string before = FileText("UNIT5.DAT");
+  test_support::ReplacePause pause;
+  e2e::PtySession session(
+      Praxo().Environment(std::string(test_support::ReplacePause::kVariable) + "=" + pause.Path()));
+  ASSERT_NO_FATAL_FAILURE(StartUnit(session, "5", false));
+  ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(session, Items(before)));
+  session.Send(kEnter);  // the last item is done: the rewrite follows
+  bool paused = false;
+  for (int wait = 0; wait < kPauseWaits && !paused; ++wait) {
+    paused = pause.Paused(kPauseStep);
+    if (!paused) session.Pump(kPauseStep);
+  }
+  ASSERT_TRUE(paused) << session.Screen();
+  session.Send("\x03");
+  session.Pump(e2e::milliseconds(200));
+  EXPECT_TRUE(session.Running()) << "the rewrite is not cut short";
+  ASSERT_TRUE(pause.Release());
+  EXPECT_EQ(session.WaitForExit(), 128 + SIGINT);
+  EXPECT_TRUE(session.TerminalState().Restored());
+  EXPECT_EQ(FileText("UNIT5.DAT"), Rotated(before));
+  EXPECT_EQ(folder_.Names(), files) << "nothing left behind";
+}
+
 }  // namespace

@@ -102,7 +102,9 @@ struct PtySession::Emulator {
 };
 
 PtySession::PtySession(const Launch& launch)
-    : emulator_(std::make_unique<Emulator>(launch.rows, launch.columns, -1)) {
+    : rows_(launch.rows),
+      columns_(launch.columns),
+      emulator_(std::make_unique<Emulator>(launch.rows, launch.columns, -1)) {
   const std::filesystem::path path = launch.program.find('/') == std::string::npos
                                          ? BinaryDirectory() / launch.program
                                          : std::filesystem::path(launch.program);
@@ -239,6 +241,27 @@ void PtySession::Resize(int rows, int columns) {
   size.ws_col = static_cast<unsigned short>(columns);
   vterm_set_size(emulator_->vterm, rows, columns);
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
+}
+
+std::string PtySession::ScreenAfter(std::size_t bytes, bool* mainScreen) const {
+  const Emulator replay(rows_, columns_, -1);
+  vterm_input_write(replay.vterm, output_.data(), std::min(bytes, output_.size()));
+  std::string text;
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      VTermScreenCell cell{};
+      std::string glyph;
+      if (vterm_screen_get_cell(replay.screen, VTermPos{row, column}, &cell)) {
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+          glyph += pc::EncodeUtf8(static_cast<char32_t>(cell.chars[i]));
+        }
+      }
+      text += glyph.empty() ? " " : glyph;
+    }
+    text += '\n';
+  }
+  if (mainScreen != nullptr) *mainScreen = !replay.altScreen;
+  return text;
 }
 
 std::string PtySession::Row(int row) const {

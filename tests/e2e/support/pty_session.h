@@ -102,6 +102,9 @@ class PtySession {
   Cell CellAt(int row, int column) const;
   // Bytes the program has written so far, as they came.
   const std::string& Output() const { return output_; }
+  // The screen as it was once the first `bytes` of the output had come
+  // (every row, as Screen gives them), and whether that was the main screen.
+  std::string ScreenAfter(std::size_t bytes, bool* mainScreen = nullptr) const;
 
   void Signal(int signo);
   bool Running() const { return running_; }
@@ -117,6 +120,8 @@ class PtySession {
   bool ReadOutput(milliseconds wait);  // false when nothing came
   void Reap(bool block);
 
+  int rows_ = 0;
+  int columns_ = 0;
   int master_ = -1;
   int slave_ = -1;  // kept open to read the modes after the exit
   std::string startModes_;  // the termios settings the terminal started with
