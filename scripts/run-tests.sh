@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: in a normal build, and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test in a normal build, in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and in a Release build.
+# Warnings are errors in all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
@@ -11,7 +12,7 @@ jobs=$(nproc)
 run_suite() {
   local dir=$1
   shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -G Ninja -DLEXOR_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
 }
@@ -23,3 +24,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/leak_suppressions.txt}
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLEXOR_SANITIZE=ON
+
+# --- Release build: the optimiser's own warnings, and the tests once more.
+echo "== Release build"
+run_suite "$root/build-release" -DCMAKE_BUILD_TYPE=Release
