@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
 . "$root/scripts/packages.sh"
+# The package test builds a .deb (dpkg-shlibdeps, file) and checks it (lintian).
+LEXOR_PACKAGES="$LEXOR_PACKAGES dpkg-dev file lintian"
 lexor_install_packages
 jobs=$(nproc)
 
@@ -25,6 +27,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/leak_suppressions.txt}
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLEXOR_SANITIZE=ON
 
-# --- Release build: the optimiser's own warnings, and the tests once more.
+# --- Release build: the optimiser's own warnings, the tests once more, and
+# Debian's checker on the package that the tests built and ran.
 echo "== Release build"
 run_suite "$root/build-release" -DCMAKE_BUILD_TYPE=Release
+echo "== lintian"
+lintian --info --fail-on error "$root"/build-release/tests/package/unpacked/*.deb
