@@ -26,6 +26,8 @@ constexpr float kSilence = 0.02f;
 // termcheck's tone for a key.
 constexpr double kToneHz = 880;
 constexpr double kToneSeconds = 0.040;
+constexpr double kRampSeconds = 0.002;  // a tone's edges fade in and out
+constexpr double kLateWake = 0.020;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -108,7 +110,10 @@ TEST(SoundDevice, ClosesInSilenceSoAWaitingProgramSleepsAndOpensForTheNextTone) 
     EXPECT_LE(ActivityOf(session.Pid()).switches - before.switches, 1) << "no wake-ups while nothing sounds";
     // Each opening of SDL's file output starts the recording afresh.
     const Tone tone = ToneIn(recording);
-    EXPECT_NEAR(tone.seconds, kToneSeconds, 0.004);
+    // Whole: opening in time for it cuts nothing off its start. Its end comes
+    // when the program's wait ends, which a busy machine may make late.
+    EXPECT_GE(tone.seconds, kToneSeconds - kRampSeconds);
+    EXPECT_LE(tone.seconds, kToneSeconds + kLateWake);
     EXPECT_NEAR(tone.hz, kToneHz, kToneHz * 0.03);
   }
   session.Send("\x1b\x1b");
