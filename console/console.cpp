@@ -7,4 +7,6 @@ void Start(const FunctionKeyTable& keys) {
   AssignFunctionKeys(keys);  // also blanks row 25 when nothing is assigned
 }
 
+void Start() { Start(FunctionKeyTable{}); }
+
 }  // namespace console

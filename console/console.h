@@ -17,6 +17,10 @@ namespace console {
 // Begins the console at program start: blanks the whole screen, puts the
 // cursor at row 1, column 1, and assigns the function keys (row 25 shows
 // them; with none assigned it stays blank).
-void Start(const FunctionKeyTable& keys = {});
+void Start(const FunctionKeyTable& keys);
+// The same with no key assigned. (An overload, not a default argument:
+// Clang 14 with libc++ emits no string constructor for a default argument
+// that is an array of strings.)
+void Start();
 
 }  // namespace console

@@ -1,9 +1,9 @@
 #include "console/number.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdlib>
+
+#include "console/decimal.h"
 
 namespace console {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // Below this a whole number still prints with all its digits; above it the
 // fixed form would run to hundreds of digits, so it prints with an exponent.
 constexpr double kLargestFixed = 1e16;
-constexpr std::size_t kNumberBufferSize = 64;
+constexpr std::size_t kExponentDigits = 2;  // at least, as in 1e+16
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -29,31 +29,45 @@ NumberPrefix ReadNumberPrefix(std::string_view text) {
     negative = text[at] == '-';
     ++at;
   }
-  const std::size_t numberStart = at;
-  bool anyDigit = false;
-  bool nonZeroWholePart = false;
-  while (at < text.size() && IsDigit(text[at])) {
-    anyDigit = true;
-    nonZeroWholePart = nonZeroWholePart || text[at] != '0';
-    ++at;
-  }
+  Decimal decimal;
+  for (; at < text.size() && IsDigit(text[at]); ++at) decimal.digits += text[at];
+  decimal.pointPlace = static_cast<int>(decimal.digits.size());
   if (at < text.size() && text[at] == '.') {
-    ++at;
-    while (at < text.size() && IsDigit(text[at])) {
-      anyDigit = true;
-      ++at;
-    }
+    for (++at; at < text.size() && IsDigit(text[at]); ++at) decimal.digits += text[at];
   }
-  if (!anyDigit) return {};
-
-  double magnitude = 0;
-  const auto [end, error] =
-      std::from_chars(text.data() + numberStart, text.data() + at, magnitude, std::chars_format::fixed);
-  if (error == std::errc::result_out_of_range) {
-    // Too many digits before the point overflows; after it, it underflows.
-    magnitude = nonZeroWholePart ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  if (decimal.digits.empty()) return {};
+  const double magnitude = NearestDouble(decimal);
   return {negative ? -magnitude : magnitude, at};
+}
+
+// A positive number in full: its digits with the point among them, zeros
+// filling up to the point.
+std::string FixedText(const Decimal& decimal) {
+  const auto length = static_cast<int>(decimal.digits.size());
+  if (decimal.pointPlace <= 0) return "0." + std::string(static_cast<std::size_t>(-decimal.pointPlace), '0') + decimal.digits;
+  if (decimal.pointPlace >= length) return decimal.digits + std::string(static_cast<std::size_t>(decimal.pointPlace - length), '0');
+  std::string text = decimal.digits;
+  text.insert(static_cast<std::size_t>(decimal.pointPlace), 1, '.');
+  return text;
+}
+
+// A positive number with an exponent: 1.5e+20.
+std::string ScientificText(const Decimal& decimal) {
+  std::string text(1, decimal.digits.front());
+  if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+  const int exponent = decimal.pointPlace - 1;
+  text += exponent < 0 ? "e-" : "e+";
+  const std::string exponentDigits = std::to_string(std::abs(exponent));
+  if (exponentDigits.size() < kExponentDigits) text.append(kExponentDigits - exponentDigits.size(), '0');
+  return text + exponentDigits;
+}
+
+std::string MagnitudeText(double magnitude) {
+  if (std::isnan(magnitude)) return "nan";
+  if (std::isinf(magnitude)) return "inf";
+  if (magnitude == 0) return "0";
+  const Decimal decimal = ShortestDecimal(magnitude);
+  return magnitude < kLargestFixed ? FixedText(decimal) : ScientificText(decimal);
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -66,11 +80,7 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string FormatNumber(double value) {
   std::string text = std::signbit(value) && value != 0 ? "-" : " ";
-  const double magnitude = std::fabs(value);
-  std::array<char, kNumberBufferSize> digits{};
-  const auto format = magnitude < kLargestFixed ? std::chars_format::fixed : std::chars_format::scientific;
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, format);
-  text.append(digits.data(), result.ptr);
+  text += MagnitudeText(std::fabs(value));
   text += ' ';
   return text;
 }

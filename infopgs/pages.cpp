@@ -26,17 +26,17 @@ constexpr std::string_view kUsage[] = {
 
 constexpr std::string_view kDisk[] = {
     "This disk lets you practice in both directions: English to Spanish, and ",
-    "Spanish to English by entering R before a unit starts.  Set numbers above ",
-    "5 and file numbers above 100 are kept free for the sets and units of later ",
-    "Ubo Series disks.  The reward response after each ",
-    "correct match stays on the screen for a time that you control with the ",
-    "speed factor you enter at the start.  The whole program set fits in one ",
-    "directory of a bootable disk.  It holds 40 units of 20 translations each, ",
-    "from first greetings to the past tense, in two sets of 20 units.  ",
-    "Further Ubo Series disks with new sets of units for beginners and for ",
-    "advanced students are sold separately, and so is the Ubo Dictionary ",
-    "Disk, a Spanish-English word list of several thousand entries that works ",
-    "with the same programs.  The order form on the next page lists them.  ",
+    "Spanish to English by entering R before a unit starts.  Set numbers above 5 ",
+    "and file numbers above 100 are kept free for later disks.  The reward after ",
+    "each correct match stays on the screen for a time set by your speed factor.  ",
+    "The program set fits in one directory of a bootable disk and holds 40 units ",
+    "of 20 translations.  Their English has no contractions.  A plain \"you\" is ",
+    "usted, with the pronoun written except in commands; (informal) asks for t\xA3 ",
+    "and (you all) for ustedes.  Forms are Latin American, and masculine unless ",
+    "marked.  In a reversed run, type the hint too: \"We are worried (feminine).\"  ",
+    "Further Ubo Series disks of units for beginners and advanced students, and ",
+    "the Ubo Dictionary Disk, a word list of several thousand entries for the same ",
+    "programs, are sold separately.  The order form on the next page lists them.  ",
 };
 
 constexpr std::string_view kNotice[] = {

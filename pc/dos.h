@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -65,9 +64,10 @@ std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents)
 
 // The run-time error stop: ends the program with exit code `code` and the
 // line "Runtime error N at SSSS:OOOO." after the terminal is restored. The
-// address names the place in the program that stopped.
-[[noreturn]] void RunError(std::uint16_t code,
-                           std::source_location where = std::source_location::current());
+// address names the place in the program that stopped: the segment stands for
+// the source file, the offset is the line. The defaults take the caller's
+// file and line (compiler built-ins that GCC and Clang share).
+[[noreturn]] void RunError(std::uint16_t code, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // Exit hooks run at every end of the program (normal end, Terminate,
 // RunError, a signal), the last installed first.

@@ -11,12 +11,12 @@ namespace {
 // A code address for the run-time error line: the segment stands for the
 // source file, the offset for the line, so the same stop always reads the
 // same and a developer can find it.
-std::string CodeAddress(const std::source_location& where) {
+std::string CodeAddress(const char* file, int line) {
   std::uint32_t hash = 0;
   constexpr std::uint32_t kHashFactor = 31;
-  for (const char* c = where.file_name(); *c != '\0'; ++c) hash = hash * kHashFactor + static_cast<unsigned char>(*c);
+  for (const char* c = file; *c != '\0'; ++c) hash = hash * kHashFactor + static_cast<unsigned char>(*c);
   char text[16];
-  std::snprintf(text, sizeof text, "%04X:%04X", hash & 0xFFFFU, where.line() & 0xFFFFU);
+  std::snprintf(text, sizeof text, "%04X:%04X", hash & 0xFFFFU, static_cast<unsigned>(line) & 0xFFFFU);
   return text;
 }
 
@@ -24,8 +24,8 @@ std::string CodeAddress(const std::source_location& where) {
 
 void Terminate(int exitCode) { throw ProgramEnd{exitCode, "", ""}; }
 
-void RunError(std::uint16_t code, std::source_location where) {
-  throw ProgramEnd{code, "Runtime error " + std::to_string(code) + " at " + CodeAddress(where) + ".\r\n", ""};
+void RunError(std::uint16_t code, const char* file, int line) {
+  throw ProgramEnd{code, "Runtime error " + std::to_string(code) + " at " + CodeAddress(file, line) + ".\r\n", ""};
 }
 
 void AddExitHook(std::function<void()> hook) { detail::State().exitHooks.push_back(std::move(hook)); }

@@ -1,7 +1,7 @@
 # Sourced by the run and test scripts: makes sure the Debian packages the
 # build needs are installed. As root it installs them with apt-get; as any
 # other user it names the missing ones and stops.
-LEXOR_PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libsdl2-dev libvterm-dev libgtest-dev libgmock-dev"
+LEXOR_PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libsdl2-dev libvterm-dev libgtest-dev libgmock-dev clang libc++-dev libc++abi-dev googletest"
 
 lexor_missing_packages() {
   local missing="" package

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test in a normal build, in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and in a Release build.
-# Warnings are errors in all of them.
+# Builds everything and runs every test four times: in a normal build, in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# with Clang and its standard library libc++ (the library the web build
+# uses), and in a Release build. Warnings are errors in all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
@@ -26,6 +27,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/leak_suppressions.txt}
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLEXOR_SANITIZE=ON
+echo "== Clang + libc++ build"
+run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DLEXOR_GTEST_FROM_SOURCE=ON
 
 # --- Release build: the optimiser's own warnings, the tests once more, and
 # Debian's checker on the package that the tests built and ran.

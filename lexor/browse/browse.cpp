@@ -5,19 +5,22 @@
 
 #include "lexor/browse/browser_screen.h"
 #include "lexor/browse/browser_state.h"
-#include "lexor/shell/curtain.h"
+#include "lexor/panel/curtain.h"
+#include "lexor/panel/hint_row.h"
+#include "lexor/panel/lesson_state.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/clock.h"
 #include "pc/keyboard.h"
 #include "pc/speaker.h"
 
-int ListRows = 0;
+namespace lexor {
 
 namespace {
 
 constexpr std::uint32_t kNoEntryToneHz = 200;
 constexpr unsigned kNoEntryToneMilliseconds = 100;
 // The curtain wipes rows 4 to 23: the window and the row below it.
-constexpr std::uint8_t kCurtainRowSpan = kWindowHeight;
+constexpr std::uint8_t kCurtainRowSpan = kPanelHeight;
 constexpr std::uint8_t kCaseDistance = 'a' - 'A';
 
 // The part of the section the list shows.
@@ -99,8 +102,7 @@ void DrawWindowContents(const ListWindow& window) {
   DrawBrowserList(window.top, window.cur);
   FillRect(kTranslationRow, kTranslationColumn, 1, kTranslationWidth, kHighlightAttr, ' ');
   WaitRetrace();
-  FillRect(kHelpRow, 1, 1, kLastColumn, kHelpRowAttr, ' ');
-  WriteColourLineCentred(kHelpRow, 1, kLastColumn, ShowForeign ? ForeignModeHelpLine : EnglishModeHelpLine);
+  ShowHintLine(ShowForeign ? ForeignModeHelpLine : EnglishModeHelpLine);
   if (window.cur != nullptr) {
     Text translation = ShowForeign ? window.cur->englishText : window.cur->foreignText;
     translation.truncate(kTranslationWidth);
@@ -112,20 +114,20 @@ void DrawWindowContents(const ListWindow& window) {
 
 void BrowseVocabulary() {
   MessageBox(0, 0, kSectionChoiceAttr, SectionChoiceText, KeySet{'W', 'P', 'w', 'p'});
-  if (LastChar == 'W') {
+  const pc::KeyPress choice = LastKey();
+  if (choice.ch == 'W') {
     CurrentSection = kWordsSection;
     SectionName = "Words";
   } else {
     CurrentSection = kPhrasesSection;
     SectionName = "Phrases";
   }
-  if (LastScan == pc::scan::Esc) return;  // the box has put the screen back
+  if (choice.scan == pc::scan::Esc) return;  // the box has put the screen back
 
   ShowForeign = true;
   RenumberSection();
   DrawBrowserHeader();
-  FillRect(kHelpRow, 1, 1, kLastColumn, kHelpRowAttr, ' ');
-  WriteColourLineCentred(kHelpRow, 1, kLastColumn, BrowserHelpLine);
+  ShowHintLine(BrowserHelpLine);
   ListWindow window = WindowAtFirstEntry();
 
   // Home, End, PgUp and PgDn become runs of single Up or Down steps, one per
@@ -151,11 +153,12 @@ void BrowseVocabulary() {
       ReadKeyPress(LastChar, LastScan);
     }
     if (LastChar >= 'a' && LastChar <= 'z') LastChar = static_cast<std::uint8_t>(LastChar - kCaseDistance);
-    if (LastChar >= 'A' && LastChar <= 'Z') JumpToLetter(window, LastChar);
+    const pc::KeyPress key = LastKey();
+    if (key.ch >= 'A' && key.ch <= 'Z') JumpToLetter(window, key.ch);
 
     // An empty section has no highlighted entry; its runs have no steps.
     const int number = window.cur != nullptr ? window.cur->orderNumber : 0;
-    switch (LastScan) {
+    switch (key.scan) {
       case pc::scan::F2:
         SwapSectionOrders();
         ShowForeign = !ShowForeign;
@@ -188,6 +191,8 @@ void BrowseVocabulary() {
         break;
     }
   }
-  CloseCurtain(kWindowTop, kWindowLeft, kCurtainRowSpan, kWindowWidth);
+  CloseCurtain(kPanelTop, kPanelLeft, kCurtainRowSpan, kPanelWidth);
   if (!ShowForeign) SwapSectionOrders();  // the store goes back to file order
 }
+
+}  // namespace lexor

@@ -1,7 +1,9 @@
 #pragma once
 
-// Rows of the browser's list (set at start-up: the number of words, at most 11).
-extern int ListRows;
+namespace lexor {
 
-// The learn screen: section choice, then the list of words or phrases.
+// The learn screen: section choice, then the list of words or phrases, as
+// many lines as ListRows (lesson_state.h).
 void BrowseVocabulary();
+
+}  // namespace lexor

@@ -2,6 +2,8 @@
 #include "lexor/browse/browser_screen.h"
 #include "lexor/browse/browser_state.h"
 
+namespace lexor {
+
 namespace {
 
 std::uint8_t Byte(std::size_t n) { return static_cast<std::uint8_t>(n); }
@@ -18,8 +20,8 @@ void DrawListLine(std::uint8_t row, TextAttr attr, const Text& text) {
 
 void DrawBrowserHeader() {
   WaitRetrace();
-  DrawFrame(kWindowTop, kWindowLeft, kWindowHeight, kWindowWidth, kWindowAttr, kWindowAttr, DoubleFrame);
-  WriteTextCentred(kWindowTop, kWindowLeft, kWindowRight, kTitleAttr, Text(" Learn ").append(LanguageName).append(" "));
+  DrawFrame(kPanelTop, kPanelLeft, kPanelHeight, kPanelWidth, kWindowAttr, kWindowAttr, DoubleFrame);
+  WriteTextCentred(kPanelTop, kPanelLeft, kPanelRight, kTitleAttr, Text(" Learn ").append(LanguageName).append(" "));
   DrawFrame(kListFrameTop, kListFrameLeft, Byte(static_cast<std::size_t>(ListRows) + 2), kListFrameWidth, kWindowAttr,
             kWindowAttr, SingleFrame);
   Text listTitle;
@@ -31,7 +33,7 @@ void DrawBrowserHeader() {
     listTitle = "English Words";  // for the phrases too
     translationTitle = Text(LanguageName).append(" Translation:");
   }
-  WriteTextCentred(kListFrameTop, kWindowLeft, kWindowRight, kTitleAttr, Text(" ").append(listTitle).append(" "));
+  WriteTextCentred(kListFrameTop, kPanelLeft, kPanelRight, kTitleAttr, Text(" ").append(listTitle).append(" "));
   WriteText(kTranslationTitleRow, kTranslationColumn, kTitleAttr, translationTitle);
 }
 
@@ -49,3 +51,5 @@ void DrawBrowserList(const VocabularyEntry* top, const VocabularyEntry* highligh
     entry = entry->orderNumber >= SectionCount[CurrentSection] ? nullptr : entry->next;
   }
 }
+
+}  // namespace lexor

@@ -4,18 +4,16 @@
 // help line on row 25.
 #include <cstdint>
 
+#include "lexor/panel/panel_geometry.h"
 #include "lexor/screen/display.h"
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
 #include "lexor/vocab/vocabulary.h"
 
-// The window.
-inline constexpr std::uint8_t kWindowTop = 4;
-inline constexpr std::uint8_t kWindowLeft = 33;
-inline constexpr std::uint8_t kWindowHeight = 19;
-inline constexpr std::uint8_t kWindowWidth = 47;
-inline constexpr std::uint8_t kWindowRight = kWindowLeft + kWindowWidth - 1;
-// The list frame and the list lines inside it.
+namespace lexor {
+
+// The window is the panel (panel_geometry.h). Inside it, the list frame
+// and the list lines in that frame.
 inline constexpr std::uint8_t kListFrameTop = 6;
 inline constexpr std::uint8_t kListFrameLeft = 35;
 inline constexpr std::uint8_t kListFrameWidth = 43;
@@ -27,15 +25,11 @@ inline constexpr std::uint8_t kTranslationTitleRow = 20;
 inline constexpr std::uint8_t kTranslationRow = 21;
 inline constexpr std::uint8_t kTranslationColumn = kListFrameLeft;
 inline constexpr std::size_t kTranslationWidth = kListFrameWidth;  // 43
-// The help line, across the whole row.
-inline constexpr std::uint8_t kHelpRow = 25;
-inline constexpr std::uint8_t kLastColumn = 80;
 
 inline constexpr TextAttr kWindowAttr = 0x2E;       // yellow on green
 inline constexpr TextAttr kTitleAttr = 0x2F;        // white on green
 inline constexpr TextAttr kHighlightAttr = 0x1F;    // white on blue: the highlight and the translation
 inline constexpr TextAttr kListAttr = 0x70;         // black on light grey
-inline constexpr TextAttr kHelpRowAttr = 0x07;      // light grey on black
 inline constexpr TextAttr kSectionChoiceAttr = 0x4F;  // white on red
 
 // The question of which section to learn.
@@ -52,3 +46,5 @@ void DrawBrowserHeader();
 // Draws the ListRows list lines from entry top, with the highlighted entry
 // in white on blue; lines past the end of the section are blank.
 void DrawBrowserList(const VocabularyEntry* top, const VocabularyEntry* highlighted);
+
+}  // namespace lexor

@@ -1,28 +1,13 @@
-#include <initializer_list>
 #include <string_view>
 
 #include "lexor/browse/browser_screen.h"
+
+namespace lexor {
 
 namespace {
 
 constexpr TextAttr kPlain = 0x07;
 constexpr TextAttr kBright = 0x0F;
-constexpr std::string_view kUpDownArrows = "\x18\x19";
-
-struct ColourPart {
-  TextAttr attr;
-  std::string_view text;
-};
-
-ColourLine MakeColourLine(std::initializer_list<ColourPart> parts) {
-  ColourLine line;
-  for (const ColourPart& part : parts) {
-    line.push_back(kColourCode);
-    line.push_back(part.attr);
-    line.append(part.text);
-  }
-  return line;
-}
 
 ColourLine ModeHelpLine(std::string_view translate) {
   return MakeColourLine({{kBright, kUpDownArrows},
@@ -51,3 +36,5 @@ const ColourLine BrowserHelpLine = MakeColourLine({{kPlain, "Use "},
 // Both name the language "Spanish" whatever LanguageName holds.
 const ColourLine ForeignModeHelpLine = ModeHelpLine(" - Translate English to Spanish  ");
 const ColourLine EnglishModeHelpLine = ModeHelpLine(" - Translate Spanish to English  ");
+
+}  // namespace lexor

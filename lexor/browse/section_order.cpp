@@ -3,9 +3,7 @@
 #include "lexor/browse/browser_state.h"
 #include "lexor/vocab/vocabulary.h"
 
-int CurrentSection = kWordsSection;
-bool ShowForeign = true;
-SectionNameText SectionName;
+namespace lexor {
 
 void RenumberSection() {
   VocabularyEntry* entry = SectionHead[CurrentSection];
@@ -30,3 +28,5 @@ void SwapSectionOrders() {
   }
   std::swap(SectionHead[CurrentSection], AltHead[CurrentSection]);
 }
+
+}  // namespace lexor

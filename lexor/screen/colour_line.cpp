@@ -1,11 +1,15 @@
 // Lines written in several colours from one string with colour codes.
 #include "lexor/screen/display.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 namespace {
 
 // Colour lines are cut at the screen's last column, not continued below.
-constexpr int kLastColumn = 80;
+constexpr int kLastColumn = pc::kScreenColumns;
 
 // Characters outside columns 1 to 80 are dropped; their colour codes still
 // change LineColour.
@@ -40,7 +44,15 @@ int VisibleLength(const ColourLine& line) {
 
 }  // namespace
 
-TextAttr LineColour = 15;
+ColourLine MakeColourLine(std::initializer_list<ColourPart> parts) {
+  ColourLine line;
+  for (const ColourPart& part : parts) {
+    line.push_back(kColourCode);
+    line.push_back(part.attr);
+    line.append(part.text);
+  }
+  return line;
+}
 
 void WriteColourLine(std::uint8_t row, std::uint8_t col, const ColourLine& line) {
   WriteColourLineAt(row, col, line);
@@ -50,3 +62,5 @@ void WriteColourLineCentred(std::uint8_t row, std::uint8_t leftCol, std::uint8_t
                             const ColourLine& line) {
   WriteColourLineAt(row, leftCol + (rightCol - leftCol + 1) / 2 - VisibleLength(line) / 2, line);
 }
+
+}  // namespace lexor

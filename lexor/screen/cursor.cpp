@@ -1,26 +1,20 @@
 // The hardware cursor's shape, programmed through the CRT controller.
 #include "lexor/screen/display.h"
 #include "lexor/screen/edit.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/dos.h"
 #include "pc/ports.h"
 #include "pc/screen_memory.h"
 #include "pc/video.h"
 
+namespace lexor {
+
 namespace {
-constexpr CursorShape kMonochromeNormal{11, 12};
+constexpr CursorShape kMonochromeNormal = kFourteenLineNormal;
 // The standard cursor in the colour adapter's 8-line terms, as an EGA or VGA
 // BIOS reports it; in the 14-line cell it is (11, 12).
 constexpr CursorShape kEightLineNormal{6, 7};
-constexpr CursorShape kFourteenLineNormal{11, 12};
-constexpr CursorShape kHidden{255, 255};
-constexpr CursorShape kBlock{0, 14};
 }  // namespace
-
-CursorShape NormalCursor = kFourteenLineNormal;
-CursorShape HiddenCursor = kHidden;
-CursorShape BlockCursor = kBlock;
-std::uint16_t CrtcIndexPort = pc::kColourCrtcBase;
-std::uint16_t CrtcDataPort = pc::kColourCrtcBase + 1;
 
 void InitCursor() {
   if (ScreenSegment == pc::kMonochromeSegment) {
@@ -34,8 +28,8 @@ void InitCursor() {
   // The machine runs exit hooks last installed first, so the hooks installed
   // before this one still run after it.
   pc::dos::AddExitHook([] { SetCursorShape(NormalCursor); });
-  HiddenCursor = kHidden;
-  BlockCursor = kBlock;
+  HiddenCursor = kHiddenShape;
+  BlockCursor = kBlockShape;
 }
 
 void ReadCursorShape(CursorShape& shape) {
@@ -50,3 +44,5 @@ void SetCursorShape(CursorShape shape) {
   pc::OutPort(CrtcIndexPort, pc::kCrtcCursorEnd);
   pc::OutPort(CrtcDataPort, shape.endLine);
 }
+
+}  // namespace lexor

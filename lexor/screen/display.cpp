@@ -4,7 +4,11 @@
 #include <algorithm>
 
 #include "lexor/screen/screen_access.h"
+#include "lexor/screen/toolkit_state.h"
+#include "pc/screen_memory.h"
 #include "pc/video.h"
+
+namespace lexor {
 
 using screen_access::WriteCellAt;
 
@@ -13,8 +17,8 @@ namespace {
 // Sizes are taken as signed bytes: above this they count as negative.
 constexpr int kLargestSize = 127;
 // The shadow assumes the 80 x 25 screen, whatever the BIOS column count.
-constexpr int kLastColumn = 80;
-constexpr int kLastRow = 25;
+constexpr int kLastColumn = pc::kScreenColumns;
+constexpr int kLastRow = pc::kScreenRows;
 constexpr int kRightShadowWidth = 2;
 constexpr int kBottomShadowIndent = 2;
 // A frame takes one cell on each side of its interior.
@@ -107,3 +111,5 @@ void DrawShadow(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::ui
     FillAttrAt(row + height, left, 1, widthToEdge(left, width), kShadowAttr);
   }
 }
+
+}  // namespace lexor

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 #include "lexor/screen/short_string.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 // A cell's attribute: low nibble foreground, high nibble background, bit 7 blink.
 using TextAttr = std::uint8_t;
@@ -18,7 +21,7 @@ struct ScreenCell {
   friend bool operator==(const ScreenCell&, const ScreenCell&) = default;
 };
 
-inline constexpr int kScreenCellCount = 80 * 25;
+inline constexpr int kScreenCellCount = pc::kScreenRows * pc::kScreenColumns;
 // The cells of a whole 80 x 25 screen, row by row (4000 bytes).
 using ScreenImage = std::array<ScreenCell, kScreenCellCount>;
 
@@ -44,11 +47,11 @@ struct SavedRect {
   ScreenImage cells{};
 };
 
-// Display state, set once at start-up.
-extern std::uint16_t ScreenSegment;  // 0xB000 in mode 7 (monochrome), else 0xB800
-extern bool ColourDisplay;           // true unless the video mode is 7
-extern bool SnowCheck;               // colour without EGA/VGA: every access waits for a retrace
-extern std::uint16_t RetracePort;    // the display status port (CRT controller base + 6)
+// The display status port lies this far above the CRT controller's base port.
+inline constexpr std::uint16_t kStatusPortOffset = 6;
+
+// The display state (ScreenSegment, ColourDisplay, SnowCheck, RetracePort)
+// lives with the rest of the toolkit's state in toolkit_state.h.
 
 // Sets ScreenSegment, ColourDisplay and SnowCheck from the BIOS video mode
 // and the EGA information call. Runs once at program start.
@@ -94,3 +97,5 @@ void RestoreRect(std::uint8_t row, std::uint8_t col, const SavedRect& buffer);
 // same place on the screen.
 void RestoreFromImage(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uint8_t width,
                       const SavedRect& image);
+
+}  // namespace lexor

@@ -1,15 +1,16 @@
 // Which display is in use, where its memory lies, and the retrace wait.
 #include "lexor/screen/display.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/clock.h"
 #include "pc/ports.h"
 #include "pc/screen_memory.h"
 #include "pc/video.h"
 
+namespace lexor {
+
 namespace {
 // The EGA information call leaves BH as it was preset unless an EGA or VGA answers.
 constexpr std::uint8_t kEgaInformationPreset = 0xFF;
-// The status port lies 6 above the CRT controller's base port.
-constexpr std::uint16_t kStatusPortOffset = 6;
 // Without a colour display there is no retrace to wait for: one frame's time.
 constexpr unsigned kFrameMilliseconds = 16;
 // A frame shows about two status changes per line; a retrace wait needs at
@@ -26,13 +27,6 @@ bool ReadRetraceBitUntil(bool set, int& readsLeft) {
   return false;
 }
 }  // namespace
-
-std::uint16_t ScreenSegment = pc::kColourSegment;
-bool ColourDisplay = true;
-bool SnowCheck = false;
-// A usable port even before SetRetracePort, so that a retrace wait never
-// polls a port that does not change.
-std::uint16_t RetracePort = pc::kColourCrtcBase + kStatusPortOffset;
 
 void DetectDisplay() {
   if (pc::Bios().videoMode == pc::kMonochromeTextMode) {
@@ -64,3 +58,5 @@ void WaitRetrace() {
   if (ReadRetraceBitUntil(false, readsLeft) && ReadRetraceBitUntil(true, readsLeft)) return;
   pc::Delay(kFrameMilliseconds);
 }
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 #include "lexor/screen/popup.h"
 #include "lexor/screen/short_string.h"
 
+namespace lexor {
+
 // The cursor's start and end scan lines within a cell.
 struct CursorShape {
   std::uint8_t startLine = 0;
@@ -13,17 +15,12 @@ struct CursorShape {
   friend bool operator==(const CursorShape&, const CursorShape&) = default;
 };
 
-// Set by InitCursor.
-extern CursorShape NormalCursor;   // found at start-up; restored after editing and at program end
-extern CursorShape HiddenCursor;   // (255, 255): no cursor shown
-extern CursorShape BlockCursor;    // (0, 14): shown while insert mode is on
-extern std::uint16_t CrtcIndexPort;  // CRT controller register select
-extern std::uint16_t CrtcDataPort;   // CRT controller data
-
-// Insert (true) or overwrite (false); toggled by Ins, kept for the next field.
-extern bool InsertMode;
-// Shown in the empty cells of a field while it is edited (250, middle dot).
-extern std::uint8_t FieldFillChar;
+// The shapes InitCursor gives HiddenCursor and BlockCursor, and the normal
+// cursor of a 14-line cell. The cursor globals and the edit field's mode
+// live with the rest of the toolkit's state in toolkit_state.h.
+inline constexpr CursorShape kHiddenShape{255, 255};
+inline constexpr CursorShape kBlockShape{0, 14};
+inline constexpr CursorShape kFourteenLineNormal{11, 12};
 
 // Pseudo exit keys: the learner left the field to the left or to the right
 // (also the scan codes of Ctrl+Left and Ctrl+Right).
@@ -48,3 +45,5 @@ void SetCursorShape(CursorShape shape);
 void EditField(std::uint8_t row, std::uint8_t col, Text& text, std::uint8_t maxLen, bool numericOnly,
                const KeySet& allowedChars, const KeySet& exitKeys, std::uint8_t& exitCode, bool& changed,
                TextAttr doneAttr, TextAttr editAttr);
+
+}  // namespace lexor

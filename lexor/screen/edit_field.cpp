@@ -1,13 +1,15 @@
 // The one-line edit field.
 #include "lexor/screen/edit.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/keyboard.h"
 #include "pc/video.h"
+
+namespace lexor {
 
 namespace {
 
 constexpr std::uint8_t kFirstPrintable = 32;
-constexpr std::uint8_t kMiddleDot = 250;
 
 // One call of EditField: the field's place, its keys and its working text.
 class Field {
@@ -164,9 +166,6 @@ class Field {
 
 }  // namespace
 
-bool InsertMode = false;
-std::uint8_t FieldFillChar = kMiddleDot;
-
 void EditField(std::uint8_t row, std::uint8_t col, Text& text, std::uint8_t maxLen, bool numericOnly,
                const KeySet& allowedChars, const KeySet& exitKeys, std::uint8_t& exitCode, bool& changed,
                TextAttr doneAttr, TextAttr editAttr) {
@@ -180,3 +179,5 @@ void EditField(std::uint8_t row, std::uint8_t col, Text& text, std::uint8_t maxL
   WriteTextKeepAttr(row, col, text);
   if (!InsertMode) SetCursorShape(NormalCursor);
 }
+
+}  // namespace lexor

@@ -1,8 +1,11 @@
 // Reading keys, discarding keys typed ahead, and the error beep.
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/clock.h"
 #include "pc/keyboard.h"
 #include "pc/speaker.h"
+
+namespace lexor {
 
 namespace {
 // Enhanced keyboards give this character for the grey cursor and editing keys.
@@ -14,9 +17,6 @@ constexpr std::uint32_t kBeepHighHz = 880;
 constexpr std::uint32_t kBeepLowHz = 440;
 constexpr unsigned kBeepToneMilliseconds = 60;
 }  // namespace
-
-std::uint8_t LastChar = 0;
-std::uint8_t LastScan = 0;
 
 void ReadKeyPress(std::uint8_t& ch, std::uint8_t& scan) {
   const KeyPress key = pc::ReadKey();
@@ -46,3 +46,5 @@ void Beep() {
   pc::Delay(kBeepToneMilliseconds);
   pc::NoSound();
 }
+
+}  // namespace lexor

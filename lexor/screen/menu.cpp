@@ -3,12 +3,14 @@
 
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
+#include "pc/screen_memory.h"
 #include "pc/keyboard.h"
+
+namespace lexor {
 
 namespace {
 
-constexpr int kScreenRows = 25;
-constexpr int kScreenColumns = 80;
 // A frame row and a blank row above and below the items; a frame column and
 // a blank column on each side.
 constexpr int kBorderRows = 4;
@@ -64,11 +66,13 @@ void MenuOpen(MenuRecord& menu) {
   menu.itemCount = static_cast<std::uint8_t>(count);
   const int height = static_cast<int>(count) + kBorderRows;
   const int width = static_cast<int>(longest) + kBorderColumns;
-  // One row higher and one column further left than the usual centred place,
-  // as the menus have always stood.
+  // Centring takes half the free rows and columns as the 1-based top row and
+  // left column: one row higher and one column further left than the exact
+  // middle. The main menu so stands on rows 8 to 15, columns 27 to 51, where
+  // the slide effects and the connector expect it.
   if (menu.topRow == 0 && menu.leftColumn == 0) {
-    menu.topRow = static_cast<std::uint8_t>((kScreenRows - height) / 2);
-    menu.leftColumn = static_cast<std::uint8_t>((kScreenColumns - width) / 2);
+    menu.topRow = static_cast<std::uint8_t>((pc::kScreenRows - height) / 2);
+    menu.leftColumn = static_cast<std::uint8_t>((pc::kScreenColumns - width) / 2);
   }
   // Left of the box's border when the title is wider than the box, but
   // never left of column 1.
@@ -126,3 +130,5 @@ void MenuSelect(MenuRecord& menu) {
     menu.previousItem = menu.currentItem;
   }
 }
+
+}  // namespace lexor

@@ -3,11 +3,13 @@
 
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 namespace {
 
-constexpr int kScreenRows = 25;
-constexpr int kScreenColumns = 80;
 // Frame and one blank column on each side of the lines.
 constexpr int kFrameRows = 2;
 constexpr int kSideColumns = 4;
@@ -27,9 +29,11 @@ void DrawMessageText(std::uint8_t row, std::uint8_t col, TextAttr attr, const Me
   }
   const int height = static_cast<int>(lines) + kFrameRows;
   const int width = static_cast<int>(longest) + kSideColumns;
-  // One row above the usual centred place, as the boxes have always stood.
-  if (row == 0) row = static_cast<std::uint8_t>((kScreenRows - height) / 2);
-  if (col == 0) col = static_cast<std::uint8_t>((kScreenColumns - (width - 2)) / 2);
+  // Centring takes half the free rows as the 1-based top row, which stands
+  // the box one row above the exact middle (the tallest box, 22 rows, starts
+  // at row 1); across, the box is centred, an odd spare column going right.
+  if (row == 0) row = static_cast<std::uint8_t>((pc::kScreenRows - height) / 2);
+  if (col == 0) col = static_cast<std::uint8_t>((pc::kScreenColumns - (width - 2)) / 2);
 
   const auto boxHeight = static_cast<std::uint8_t>(height);
   const auto boxWidth = static_cast<std::uint8_t>(width);
@@ -42,7 +46,7 @@ void DrawMessageText(std::uint8_t row, std::uint8_t col, TextAttr attr, const Me
 
 void MessageBox(std::uint8_t row, std::uint8_t col, TextAttr attr, const MessageText& text, const KeySet& keys) {
   SavedRect screen;
-  SaveRect(1, 1, kScreenRows, kScreenColumns, screen);
+  SaveRect(1, 1, pc::kScreenRows, pc::kScreenColumns, screen);
   DrawMessageText(row, col, attr, text);
 
   // Keys typed before the box appeared are not its answer.
@@ -54,3 +58,5 @@ void MessageBox(std::uint8_t row, std::uint8_t col, TextAttr attr, const Message
   RestoreRect(1, 1, screen);
   if (LastChar > kLastCapital) LastChar = static_cast<std::uint8_t>(LastChar - kCaseDistance);
 }
+
+}  // namespace lexor

@@ -8,6 +8,8 @@
 #include "lexor/screen/display.h"
 #include "lexor/screen/short_string.h"
 
+namespace lexor {
+
 // A set of byte values 0 to 135: keys that close a message box, characters
 // an edit field takes, scan codes that end it. A value above 135 is never a
 // member.
@@ -91,3 +93,5 @@ void MenuRedraw(const MenuRecord& menu);
 // F1 (59), left in LastScan; a hotkey with Shift held chooses at once. The
 // choice is menu.currentItem. Redraws only two items per key.
 void MenuSelect(MenuRecord& menu);
+
+}  // namespace lexor

@@ -2,6 +2,8 @@
 #include "lexor/screen/display.h"
 #include "lexor/screen/screen_access.h"
 
+namespace lexor {
+
 using screen_access::CellOffset;
 
 void SaveRect(std::uint8_t row, std::uint8_t col, std::uint8_t height, std::uint8_t width, SavedRect& buffer) {
@@ -40,3 +42,5 @@ void RestoreFromImage(std::uint8_t row, std::uint8_t col, std::uint8_t height, s
     }
   }
 }
+
+}  // namespace lexor

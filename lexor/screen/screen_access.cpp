@@ -1,13 +1,14 @@
 #include "lexor/screen/screen_access.h"
+#include "lexor/screen/toolkit_state.h"
 
 #include "pc/ports.h"
 #include "pc/screen_memory.h"
 
-namespace screen_access {
+namespace lexor::screen_access {
 namespace {
 
 constexpr int kBytesPerCell = 2;
-constexpr std::uint16_t kColourStatusPort = pc::kColourCrtcBase + 6;
+constexpr std::uint16_t kColourStatusPort = pc::kColourCrtcBase + kStatusPortOffset;
 
 // Waits until touching the screen memory cannot cause snow: at once during a
 // vertical retrace, otherwise at the start of the next horizontal retrace.
@@ -72,4 +73,4 @@ void WriteCellAt(int row, int col, std::uint8_t ch, TextAttr attr) {
   }
 }
 
-}  // namespace screen_access
+}  // namespace lexor::screen_access

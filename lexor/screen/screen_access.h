@@ -9,7 +9,7 @@
 
 #include "lexor/screen/display.h"
 
-namespace screen_access {
+namespace lexor::screen_access {
 
 // The byte offset of cell (row, col) in the screen memory, or nothing when
 // the cell lies outside it.
@@ -28,4 +28,4 @@ void PutCellDirect(int offset, std::uint8_t ch, TextAttr attr);
 // that lies outside the screen memory.
 void WriteCellAt(int row, int col, std::uint8_t ch, TextAttr attr);
 
-}  // namespace screen_access
+}  // namespace lexor::screen_access

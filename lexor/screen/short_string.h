@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace lexor {
+
 template <std::size_t Capacity>
 class ShortString {
   static_assert(Capacity >= 1 && Capacity <= 255, "a length byte holds at most 255");
@@ -94,7 +96,7 @@ class ShortString {
     return a.view() == b.view();
   }
   friend constexpr std::strong_ordering operator<=>(const ShortString& a, const ShortString& b) {
-    return a.view() <=> b.view();
+    return a.view().compare(b.view()) <=> 0;  // libc++ 14 has no <=> for string_view
   }
   // The two texts one after the other, cut to Capacity characters.
   friend constexpr ShortString operator+(ShortString a, const ShortString& b) {
@@ -114,7 +116,7 @@ constexpr bool operator==(const ShortString<A>& a, const ShortString<B>& b) {
 template <std::size_t A, std::size_t B>
   requires(A != B)
 constexpr std::strong_ordering operator<=>(const ShortString<A>& a, const ShortString<B>& b) {
-  return a.view() <=> b.view();
+  return a.view().compare(b.view()) <=> 0;
 }
 template <std::size_t A, std::size_t B>
   requires(A != B)
@@ -125,3 +127,5 @@ constexpr ShortString<(A > B ? A : B)> operator+(const ShortString<A>& a, const 
 
 // The toolkit's general text: at most 255 characters.
 using Text = ShortString<255>;
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 
 #include "lexor/screen/text.h"
 
+namespace lexor {
+
 namespace {
 bool IsDigit(std::uint8_t ch) { return ch >= '0' && ch <= '9'; }
 constexpr std::uint8_t kCaseDistance = 'a' - 'A';
@@ -63,3 +65,5 @@ Text CentrePad(const Text& text, std::uint8_t fill, std::uint8_t width) {
   while (padded.size() < width) padded.push_back(fill);
   return padded;
 }
+
+}  // namespace lexor

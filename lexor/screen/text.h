@@ -2,10 +2,14 @@
 // Colour-coded lines, the keyboard, the error beep and the string operations
 // the screens build their texts with.
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "lexor/screen/display.h"
 #include "lexor/screen/short_string.h"
 #include "pc/keyboard.h"
+
+namespace lexor {
 
 // A line in which byte 7 starts a colour code: the next byte is the
 // attribute of the characters that follow. Codes are not shown.
@@ -13,15 +17,21 @@ using ColourLine = Text;
 // The byte that starts a colour code.
 inline constexpr std::uint8_t kColourCode = 7;
 
-// The colour WriteColourLine writes in; colour codes change it and it stays
-// in force for the next line. 15 (bright white on black) at start.
-extern TextAttr LineColour;
+// One part of a colour line: a text in one attribute.
+struct ColourPart {
+  TextAttr attr;
+  std::string_view text;
+};
+// The parts one after the other, each behind the colour code of its attribute.
+ColourLine MakeColourLine(std::initializer_list<ColourPart> parts);
+// The arrow characters hint lines name their keys with (24 and 25; 26 and 27).
+inline constexpr std::string_view kUpDownArrows = "\x18\x19";
+inline constexpr std::string_view kRightLeftArrows = "\x1A\x1B";
 
 // A key: character code and PC scan code.
 using KeyPress = pc::KeyPress;
-// The last key read by the screens, MessageBox and MenuSelect (0 at start).
-extern std::uint8_t LastChar;
-extern std::uint8_t LastScan;
+// LineColour, LastChar and LastScan live with the rest of the toolkit's
+// state in toolkit_state.h.
 
 // Writes a colour-coded line from (row, col). Characters right of column 80
 // are dropped; their colour codes still change LineColour.
@@ -52,3 +62,5 @@ Text StripChar(const Text& text, std::uint8_t ch);
 // Exactly width characters: the text centred in fill, the extra fill of an
 // odd difference on the right; a longer text is cut.
 Text CentrePad(const Text& text, std::uint8_t fill, std::uint8_t width);
+
+}  // namespace lexor

@@ -6,12 +6,14 @@
 
 #include "lexor/screen/edit.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/vocab/vocabulary.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 namespace {
 
-constexpr std::uint8_t kRows = 25;
-constexpr std::uint8_t kColumns = 80;
 constexpr std::uint8_t kBlank = ' ';
 constexpr std::uint8_t kShadeChar = 177;   // medium shade
 constexpr std::uint8_t kSolidChar = 219;   // full block
@@ -43,31 +45,32 @@ ColourLine StatusLine() {
 
 }  // namespace
 
-SavedRect BackgroundImage;
-
 const std::array<TextAttr, 4> BackgroundShades{8, 7, 120, 127};
 
 void DrawBackground() {
   ReadCursorShape(NormalCursor);
   SetCursorShape(HiddenCursor);
-  FillRect(1, 1, kRows, kColumns, kBright, kBlank);
+  FillRect(1, 1, pc::kScreenRows, pc::kScreenColumns, kBright, kBlank);
   for (std::uint8_t i = 0; i < BackgroundShades.size(); ++i) {
     const auto fromTop = static_cast<std::uint8_t>(kBandRows * i + 1);
-    const auto fromBottom = static_cast<std::uint8_t>(kRows - 2 - kBandRows * i);
-    FillRect(fromTop, 1, kBandRows, kColumns, BackgroundShades[i], kShadeChar);
-    FillRect(fromBottom, 1, kBandRows, kColumns, BackgroundShades[i], kShadeChar);
+    const auto fromBottom = static_cast<std::uint8_t>(pc::kScreenRows - 2 - kBandRows * i);
+    FillRect(fromTop, 1, kBandRows, pc::kScreenColumns, BackgroundShades[i], kShadeChar);
+    FillRect(fromBottom, 1, kBandRows, pc::kScreenColumns, BackgroundShades[i], kShadeChar);
   }
-  FillRect(kMiddleRow, 1, 1, kColumns, kBright, kSolidChar);
+  FillRect(kMiddleRow, 1, 1, pc::kScreenColumns, kBright, kSolidChar);
   // The strips go on top of row 13; each pair of strips of a shade spans the
   // rows of that shade's bands and everything between them.
   for (std::uint8_t i = 0; i < kStrips; ++i) {
     const auto shade = static_cast<std::uint8_t>(i / kStripsPerShade);
     const auto top = static_cast<std::uint8_t>(kBandRows * shade + 1);
-    const auto height = static_cast<std::uint8_t>(kRows - 2 * kBandRows * shade);
+    const auto height = static_cast<std::uint8_t>(pc::kScreenRows - 2 * kBandRows * shade);
     FillRect(top, static_cast<std::uint8_t>(2 * i + 1), height, 1, BackgroundShades[shade], kShadeChar);
-    FillRect(top, static_cast<std::uint8_t>(kColumns - 2 * i), height, 1, BackgroundShades[shade], kShadeChar);
+    FillRect(top, static_cast<std::uint8_t>(pc::kScreenColumns - 2 * i), height, 1, BackgroundShades[shade],
+             kShadeChar);
   }
-  FillRect(1, 1, 1, kColumns, kBright, kBlank);
-  FillRect(kRows, 1, 1, kColumns, kBright, kBlank);
+  FillRect(1, 1, 1, pc::kScreenColumns, kBright, kBlank);
+  FillRect(pc::kScreenRows, 1, 1, pc::kScreenColumns, kBright, kBlank);
   WriteColourLine(1, 1, StatusLine());
 }
+
+}  // namespace lexor

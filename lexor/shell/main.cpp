@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
                             "[NT]  skip the title screen",
                             {{{"LEXOR.SCN"}, {"Spanish.src", "Spanish.phr", "Spanish.eng"}},
                              "LEXOR.SCN, or all three of Spanish.src, Spanish.phr and Spanish.eng"}},
-                           LexorMain);
+                           lexor::LexorMain);
 }

@@ -1,44 +1,27 @@
 #include "lexor/shell/main_menu.h"
 
-#include <string>
-
 #include "lexor/browse/browse.h"
+#include "lexor/panel/hint_row.h"
+#include "lexor/panel/lesson_state.h"
 #include "lexor/screen/display.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/shell/menu_effects.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/run.h"
 #include "pc/keyboard.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 namespace {
 
-constexpr std::uint8_t kRows = 25;
-constexpr std::uint8_t kColumns = 80;
-constexpr std::uint8_t kHintRow = 25;
 constexpr std::uint8_t kBlank = ' ';
 constexpr TextAttr kBright = 15;         // white on black
 constexpr TextAttr kPlain = 7;           // light grey on black
 constexpr TextAttr kBoxAttr = 79;        // white on red
 constexpr std::uint8_t kDoubleFrame = 1;
-constexpr std::uint8_t kUpArrow = 24;
-constexpr std::uint8_t kDownArrow = 25;
 
-std::string ColourCode(TextAttr attr) {
-  return {static_cast<char>(kColourCode), static_cast<char>(attr)};
-}
-
-ColourLine MakeMenuHelpLine() {
-  const std::string arrows{static_cast<char>(kUpArrow), static_cast<char>(kDownArrow)};
-  return ColourLine(ColourCode(kPlain) + "Use " + ColourCode(kBright) + arrows + ColourCode(kPlain) +
-                    " to move the highlight up and down. Press " + ColourCode(kBright) + "Enter" +
-                    ColourCode(kPlain) + " to select.");
-}
-
-void ClearHintRow() { FillRect(kHintRow, 1, 1, kColumns, kPlain, kBlank); }
-
-void ShowMenuHelpLine() {
-  ClearHintRow();
-  WriteColourLineCentred(kHintRow, 1, kColumns, MenuHelpLine);
-}
+void ShowMenuHelpLine() { ShowHintLine(MenuHelpLine); }
 
 // Moves the highlight to an item without choosing anew.
 void HighlightItem(std::uint8_t item) {
@@ -60,7 +43,8 @@ void OpenTestPanel() {
   SlideMenuAway();
   DrawMenuConnector();
   ConfigureTest();
-  if (LastScan != pc::scan::Esc) RunTest();
+  const bool cancelled = LastScan == pc::scan::Esc;
+  if (!cancelled) RunTest();
   ClearHintRow();
   SlideMenuBack();
 }
@@ -68,24 +52,17 @@ void OpenTestPanel() {
 // True when the learner confirms the exit.
 bool ConfirmExit() {
   MessageBox(0, 0, kBoxAttr, ExitConfirmText, KeySet{'N', 'Y', 'n', 'y'});
-  return LastChar == 'Y';
+  const bool confirmed = LastChar == 'Y';
+  return confirmed;
 }
 
 }  // namespace
 
-MenuRecord InitialLessonMainMenu() {
-  MenuRecord menu;
-  menu.title = " Main Menu ";
-  menu.items[0] = " Learn Spanish       ";
-  menu.items[1] = " Test Your Knowledge ";
-  menu.items[2] = " Help                ";
-  menu.items[3] = " Exit Spanish Lexor  ";
-  return menu;
-}
-
-MenuRecord LessonMainMenu = InitialLessonMainMenu();
-
-const ColourLine MenuHelpLine = MakeMenuHelpLine();
+const ColourLine MenuHelpLine = MakeColourLine({{kPlain, "Use "},
+                                                {kBright, kUpDownArrows},
+                                                {kPlain, " to move the highlight up and down. Press "},
+                                                {kBright, "Enter"},
+                                                {kPlain, " to select."}});
 
 const MessageText HelpText{
     "                     SPANISH LEXOR HELP",
@@ -117,9 +94,10 @@ void MainMenuLoop() {
     LessonMainMenu.frameStyle = kDoubleFrame;
     MenuOpen(LessonMainMenu);
     MenuSelect(LessonMainMenu);
-    if (LastScan == pc::scan::F1) {
+    const std::uint8_t ending = LastScan;
+    if (ending == pc::scan::F1) {
       HighlightItem(kHelpItem);
-    } else if (LastScan == pc::scan::Esc) {
+    } else if (ending == pc::scan::Esc) {
       HighlightItem(kExitItem);
     }
     ClearHintRow();
@@ -139,5 +117,7 @@ void MainMenuLoop() {
     }
     ShowMenuHelpLine();
   }
-  FillRect(1, 1, kRows, kColumns, kBright, kBlank);
+  FillRect(1, 1, pc::kScreenRows, pc::kScreenColumns, kBright, kBlank);
 }
+
+}  // namespace lexor

@@ -1,13 +1,10 @@
 #pragma once
-// LEXOR's main menu, its hint line and its two message boxes.
+// LEXOR's main menu (LessonMainMenu, with the lesson's state), its hint line
+// and its two message boxes.
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
 
-// Learn, test, help and exit. Centred by its first MenuOpen (rows 8 to 15,
-// columns 27 to 51); the slide effects move it by its left column.
-extern MenuRecord LessonMainMenu;
-// The menu as the program starts with it.
-MenuRecord InitialLessonMainMenu();
+namespace lexor {
 
 // Row 25 while the main menu is up.
 extern const ColourLine MenuHelpLine;
@@ -24,3 +21,5 @@ inline constexpr std::uint8_t kExitItem = 4;
 // Runs the main menu until the exit is confirmed; F1 asks for help, Esc for
 // the exit. Leaves the screen cleared to white on black.
 void MainMenuLoop();
+
+}  // namespace lexor

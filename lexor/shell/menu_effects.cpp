@@ -1,9 +1,12 @@
 #include "lexor/shell/menu_effects.h"
 
+#include "lexor/panel/lesson_state.h"
+#include "lexor/panel/panel_geometry.h"
 #include "lexor/screen/display.h"
 #include "lexor/screen/popup.h"
-#include "lexor/shell/background.h"
-#include "lexor/shell/main_menu.h"
+#include "lexor/screen/toolkit_state.h"
+
+namespace lexor {
 
 namespace {
 
@@ -63,7 +66,7 @@ void DrawMenuConnector() {
   // The box stands at column 2 with its right border in column 26; the line
   // starts right of it.
   const auto first = static_cast<std::uint8_t>(kSlideColumn + BoxWidth());
-  const auto last = static_cast<std::uint8_t>(kPanelLeftColumn - 1);
+  const auto last = static_cast<std::uint8_t>(kPanelLeft - 1);
   WriteTextKeepAttr(row, static_cast<std::uint8_t>(first - 1), OneChar(kJointChar));
   for (std::uint8_t col = first; col <= last; ++col) {
     WriteText(row, col, MenuColour, OneChar(kLineChar));
@@ -87,3 +90,5 @@ void SlideMenuBack() {
   RestoreFromImage(LessonMainMenu.topRow, static_cast<std::uint8_t>(home - 1), RowsWithShadow(), kRepaintAtRest,
                    BackgroundImage);
 }
+
+}  // namespace lexor

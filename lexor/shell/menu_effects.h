@@ -6,16 +6,17 @@
 // menu's left column and frame style.
 #include <cstdint>
 
-// The panels' frames start in this column; the connector ends just left of it.
-inline constexpr std::uint8_t kPanelLeftColumn = 33;
+namespace lexor {
 
 // Moves the menu, single-framed, from its column (27) to column 2, one
 // column per retrace. The record keeps 27 for the next MenuOpen.
 void SlideMenuAway();
 // After SlideMenuAway: a double line with its shadow from the highlighted
 // item's row of the box's right border to the panel, drawn one cell per
-// retrace and ended by an arrow head in column 32.
+// retrace and ended by an arrow head just left of the panel (column 32).
 void DrawMenuConnector();
 // After the panel has closed: moves the menu from column 2 back to its
 // column, covering the connector as it passes.
 void SlideMenuBack();
+
+}  // namespace lexor

@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
-#include "lexor/browse/browse.h"
+#include "lexor/panel/lesson_state.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/screen/display.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/shell/background.h"
-#include "lexor/shell/random_numbers.h"
+#include "lexor/shell/out_of_memory.h"
 #include "lexor/shell/title_screen.h"
-#include "lexor/test/configure.h"
 #include "lexor/vocab/vocabulary.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 namespace {
 
-constexpr std::uint8_t kRows = 25;
-constexpr std::uint8_t kColumns = 80;
 constexpr TextAttr kBright = 15;  // white on black
 constexpr std::uint8_t kBlank = ' ';
 constexpr std::string_view kSkipTitle = "NT";
 constexpr std::string_view kTaughtLanguage = "Spanish";
-constexpr int kFirstTestLevel = 1;
 // The browser's list shows at most this many rows.
 constexpr int kMostListRows = 11;
 
@@ -35,18 +36,20 @@ bool SkipsTitle(const ShortString<13>& argument) {
 }
 
 void StartUp(const std::vector<std::string>& args) {
-  FillRect(1, 1, kRows, kColumns, kBright, kBlank);
-  TestLevel = kFirstTestLevel;
+  FillRect(1, 1, pc::kScreenRows, pc::kScreenColumns, kBright, kBlank);
+  TestLevel = kLevelOne;
   LanguageName = kTaughtLanguage;
   const bool showTitle = !SkipsTitle(StartUpArgument(args));
   if (showTitle) ShowTitleScreen();
   SetRetracePort();
   SeedRandomFromClock();
   // The title stays on screen while the vocabulary loads.
-  LoadVocabulary();
+  LoadLessonVocabulary();
   if (showTitle) ReadKeyPress(LastChar, LastScan);
   DrawBackground();
-  SaveRect(1, 1, kRows, kColumns, BackgroundImage);
+  SaveRect(1, 1, pc::kScreenRows, pc::kScreenColumns, BackgroundImage);
   QuestionCount = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
   ListRows = std::min(SectionCount[kWordsSection], kMostListRows);
 }
+
+}  // namespace lexor

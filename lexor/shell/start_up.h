@@ -5,6 +5,8 @@
 
 #include "lexor/screen/short_string.h"
 
+namespace lexor {
+
 // The first command-line argument, upper-cased (a to z only) and cut to 13
 // characters; empty without arguments.
 ShortString<13> StartUpArgument(const std::vector<std::string>& args);
@@ -17,3 +19,5 @@ bool SkipsTitle(const ShortString<13>& argument);
 // "NT"), draws the background and saves it into BackgroundImage, and sets
 // the test's and the browser's start values from the vocabulary.
 void StartUp(const std::vector<std::string>& args);
+
+}  // namespace lexor

@@ -1,15 +1,17 @@
 #include "lexor/shell/title_screen.h"
 
+#include "lexor/panel/lesson_state.h"
 #include "lexor/screen/display.h"
-#include "lexor/shell/background.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/dos.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 namespace {
 
 constexpr TextAttr kTitleBoxAttr = 15;  // white on black
-constexpr std::uint8_t kImageWidth = 80;
-constexpr std::uint8_t kImageHeight = 25;
-static_assert(sizeof(ScreenImage) == 4000, "the title file holds the cells as they lie in screen memory");
+static_assert(sizeof(ScreenImage) == pc::kScreenBytes, "the title file holds the cells as they lie in screen memory");
 
 // The title file is read as a DOS program reads a file of bytes: any I/O
 // error stops the program at once.
@@ -48,7 +50,9 @@ void ShowTitleScreen() {
     return;
   }
   ReadTitleImage();
-  BackgroundImage.width = kImageWidth;
-  BackgroundImage.height = kImageHeight;
+  BackgroundImage.width = pc::kScreenColumns;
+  BackgroundImage.height = pc::kScreenRows;
   RestoreRect(1, 1, BackgroundImage);
 }
+
+}  // namespace lexor

@@ -5,6 +5,8 @@
 
 #include "lexor/screen/popup.h"
 
+namespace lexor {
+
 // The title picture file: a 7-byte header, then the 4000 bytes of an
 // 80 x 25 screen (character, attribute), row 1 first.
 inline constexpr std::string_view kTitleFileName = "LEXOR.SCN";
@@ -17,3 +19,5 @@ extern const MessageText TitleText;
 // wait for a key. A missing or short title file stops the program with its
 // DOS error number.
 void ShowTitleScreen();
+
+}  // namespace lexor

@@ -2,6 +2,8 @@
 
 #include "pc/screen_memory.h"
 
+namespace lexor {
+
 namespace {
 constexpr std::uint8_t kLastColourTextMode = 3;
 constexpr std::uint8_t kBlankAttr = 0x07;
@@ -21,3 +23,5 @@ void LeaveGraphicsMode() {
     screen[i + 1] = kBlankAttr;
   }
 }
+
+}  // namespace lexor

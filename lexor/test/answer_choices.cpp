@@ -4,6 +4,8 @@
 
 #include "lexor/test/configure.h"
 
+namespace lexor {
+
 namespace {
 
 // Wrong answers are every other entry after the question's own.
@@ -39,3 +41,5 @@ ChoiceEntries AnswerChoices(const VocabularyEntry& entry) {
   }
   return shown;
 }
+
+}  // namespace lexor

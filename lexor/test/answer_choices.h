@@ -5,6 +5,8 @@
 #include "lexor/test/test_state.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 // Places 1 to ChoiceCount at index place - 1: the right answer at the
 // entry's correctChoice, other entries at the wrong places. None at the
 // "None of the above" place, and at a wrong place when the pool has no
@@ -21,3 +23,5 @@ bool IsNoneOfTheAbovePlace(int place);
 // place, the next entry in question order that is none of these is taken.
 // The same entry gives the same places every time.
 ChoiceEntries AnswerChoices(const VocabularyEntry& entry);
+
+}  // namespace lexor

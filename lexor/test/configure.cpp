@@ -2,12 +2,17 @@
 
 #include <string_view>
 
+#include "lexor/panel/curtain.h"
+#include "lexor/panel/hint_row.h"
+#include "lexor/panel/lesson_state.h"
+#include "lexor/panel/panel_geometry.h"
 #include "lexor/screen/display.h"
 #include "lexor/screen/edit.h"
-#include "lexor/shell/curtain.h"
-#include "lexor/test/hint_line.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/keyboard.h"
+
+namespace lexor {
 
 namespace {
 
@@ -17,11 +22,11 @@ constexpr TextAttr kMarkIdleAttr = 0x36;      // brown on cyan
 constexpr TextAttr kNumberAttr = 0x17;        // light grey on blue
 constexpr TextAttr kNumberEditAttr = 0x1F;    // white on blue, while typing
 constexpr TextAttr kLevelHintRowAttr = 0x0F;  // row 25 behind the level hint
-constexpr TextAttr kCountHintRowAttr = 0x07;  // row 25 behind the number hint
+constexpr TextAttr kCountHintRowAttr = kHintRowAttr;  // row 25 behind the number hint
 constexpr TextAttr kWarningAttr = 0x4F;       // white on red
 
-// The box: vertically centred, its left edge in column 33.
-constexpr std::uint8_t kBoxColumn = 33;
+// The box: vertically centred, its left edge in the panels' column.
+constexpr std::uint8_t kBoxColumn = kPanelLeft;
 constexpr std::uint8_t kLevelRow = 10;
 constexpr std::uint8_t kLevelOneColumn = 47;
 constexpr std::uint8_t kLevelTwoColumn = 60;
@@ -29,14 +34,11 @@ constexpr std::uint8_t kNumberRow = 12;
 constexpr std::uint8_t kNumberColumn = 60;
 constexpr std::uint8_t kNumberDigits = 3;
 
-constexpr std::uint8_t kHintRow = 25;
-constexpr std::uint8_t kFirstColumn = 1;
-constexpr std::uint8_t kLastColumn = 80;
 constexpr std::string_view kMark = "\xFB";  // the check mark
 
 // The wiped area: rows 4 to 21, columns 33 to 78, so that the box's shadow
 // (two columns right of its edge in column 76) goes with it.
-constexpr std::uint8_t kCurtainTop = 4;
+constexpr std::uint8_t kCurtainTop = kPanelTop;
 constexpr std::uint8_t kCurtainRowSpan = 17;
 constexpr std::uint8_t kCurtainWidth = 46;
 
@@ -57,15 +59,15 @@ void DrawCount() {
 
 void ShowHint(TextAttr rowAttr, const ColourLine& line) {
   WaitRetrace();
-  FillRect(kHintRow, kFirstColumn, 1, kLastColumn, rowAttr, ' ');
-  WriteColourLineCentred(kHintRow, kFirstColumn, kLastColumn, line);
+  ShowHintLine(line, rowAttr);
 }
 
-// Takes a number from the edit field. F2 takes the whole pool and passes the
-// focus back to the level field. A number outside 1 to poolTotal is set to
-// the nearer bound, and the key that ended the entry is dropped (unless it
-// was Esc), so that the learner sees the corrected number first.
-void EnterCount(int poolTotal) {
+// Takes a number from the edit field and returns the scan code the box goes
+// on with (also left in LastScan). F2 takes the whole pool and passes the
+// focus back to the level field (Up). A number outside 1 to poolTotal is set
+// to the nearer bound, and the key that ended the entry is dropped (0)
+// unless it was Esc, so that the learner sees the corrected number first.
+std::uint8_t EnterCount(int poolTotal) {
   static const KeySet kDigits = KeySet::Range('0', '9');
   static const KeySet kExitKeys{pc::scan::Esc, pc::scan::Enter, pc::scan::F2, pc::scan::Up, pc::scan::Down};
   ShowHint(kCountHintRowAttr, CountHelpLine);
@@ -73,10 +75,11 @@ void EnterCount(int poolTotal) {
   bool changed = false;
   EditField(kNumberRow, kNumberColumn, typed, kNumberDigits, true, kDigits, kExitKeys, LastScan, changed, kNumberAttr,
             kNumberEditAttr);
+  std::uint8_t ending = LastScan;
   SetCursorShape(HiddenCursor);
-  if (LastScan == pc::scan::F2) {
+  if (ending == pc::scan::F2) {
     typed = IntToText(static_cast<std::uint16_t>(poolTotal));
-    LastScan = pc::scan::Up;
+    ending = pc::scan::Up;
   }
   if (!typed.empty()) QuestionCount = TextToInt(typed);
   bool corrected = false;
@@ -87,16 +90,15 @@ void EnterCount(int poolTotal) {
     QuestionCount = 1;
     corrected = true;
   }
-  if (corrected && LastScan != pc::scan::Esc) {
-    LastScan = 0;
+  if (corrected && ending != pc::scan::Esc) {
+    ending = 0;
     LastChar = 0;
   }
+  LastScan = ending;
+  return ending;
 }
 
 }  // namespace
-
-int TestLevel = kLevelOne;
-int QuestionCount = 0;
 
 const MessageText TestConfigText{
     "            TEST CONFIGURATION",
@@ -110,17 +112,16 @@ const MessageText TestConfigText{
     "          <ESC> - Abort testing",
 };
 
-// Characters 26 and 27 are the right and left arrows, 24 and 25 up and down.
-const ColourLine LevelHelpLine = MakeHintLine({{kKeyAttr, "\x1A\x1B"},
+const ColourLine LevelHelpLine = MakeColourLine({{kKeyAttr, kRightLeftArrows},
                                                {kHintAttr, " - Select level I or II.   "},
-                                               {kKeyAttr, "\x18\x19"},
+                                               {kKeyAttr, kUpDownArrows},
                                                {kHintAttr, " - Allow you to change the number of questions."}});
-const ColourLine CountHelpLine = MakeHintLine({{kKeyAttr, "F2"},
+const ColourLine CountHelpLine = MakeColourLine({{kKeyAttr, "F2"},
                                                {kHintAttr, " - Use ALL questions in the test.     "},
-                                               {kKeyAttr, "\x18\x19"},
+                                               {kKeyAttr, kUpDownArrows},
                                                {kHintAttr, " - Allow you to select a level."}});
 
-const MessageText NothingToTestText{
+const MessageText kNothingToTestText{
     " ",
     "There are no words or phrases to test.",
     " ",
@@ -131,7 +132,7 @@ const MessageText NothingToTestText{
 void ConfigureTest() {
   const int poolTotal = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
   if (poolTotal < 1) {
-    MessageBox(0, 0, kWarningAttr, NothingToTestText, KeySet{' '});
+    MessageBox(0, 0, kWarningAttr, kNothingToTestText, KeySet{' '});
     LastScan = pc::scan::Esc;
     return;
   }
@@ -142,14 +143,16 @@ void ConfigureTest() {
   while (running) {
     DrawLevel(levelFocus);
     DrawCount();
+    std::uint8_t key = 0;
     if (levelFocus) {
       ShowHint(kLevelHintRowAttr, LevelHelpLine);
       ReadKeyPress(LastChar, LastScan);
+      key = LastScan;
     } else {
-      EnterCount(poolTotal);
+      key = EnterCount(poolTotal);
     }
 
-    switch (LastScan) {
+    switch (key) {
       case pc::scan::Esc:
       case pc::scan::Enter:
         running = false;
@@ -170,3 +173,5 @@ void ConfigureTest() {
   }
   CloseCurtain(kCurtainTop, kBoxColumn, kCurtainRowSpan, kCurtainWidth);
 }
+
+}  // namespace lexor

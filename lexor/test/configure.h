@@ -2,19 +2,18 @@
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
 
-// Test level (1 or 2) and number of questions; start values set at start-up.
-inline constexpr int kLevelOne = 1;  // four answer places
-inline constexpr int kLevelTwo = 2;  // six, the last "None of the above"
-extern int TestLevel;
-extern int QuestionCount;
+namespace lexor {
 
 // The configuration box, its hint lines for the level field and the number
 // field, and the box shown instead when there is nothing to test.
 extern const MessageText TestConfigText;
 extern const ColourLine LevelHelpLine;
 extern const ColourLine CountHelpLine;
-extern const MessageText NothingToTestText;
+extern const MessageText kNothingToTestText;
 
-// The test configuration box. Ends with LastScan 1 when the learner left it
+// The test configuration box; TestLevel and QuestionCount (lesson_state.h)
+// hold what the learner set. Ends with LastScan 1 when the learner left it
 // with Esc (or there was nothing to test), 28 when the test is to start.
 void ConfigureTest();
+
+}  // namespace lexor

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/test/test_state.h"
 #include "lexor/vocab/vocabulary.h"
+
+namespace lexor {
 
 void NumberQuestions() {
   std::vector<VocabularyEntry*> chain;
@@ -25,3 +27,5 @@ void NumberQuestions() {
     chain[place]->orderNumber = number;
   }
 }
+
+}  // namespace lexor

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace lexor {
+
 std::vector<std::string_view> QuestionLines(std::string_view text) {
   constexpr std::size_t kWidth = kQuestionLineWidth;
   std::vector<std::string_view> lines;
@@ -24,3 +26,5 @@ std::vector<std::string_view> QuestionLines(std::string_view text) {
   }
   return lines;
 }
+
+}  // namespace lexor

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lexor {
+
 // Characters on one line of the question area (columns 35 to 77).
 inline constexpr int kQuestionLineWidth = 43;
 // Lines of the question area (rows 7 to 9; the separator follows on row 10).
@@ -13,3 +15,5 @@ inline constexpr int kQuestionLineCount = 3;
 // it within the width, and that one space is dropped; a stretch without any
 // space is cut at the full width. Text beyond the last line is not shown.
 std::vector<std::string_view> QuestionLines(std::string_view text);
+
+}  // namespace lexor

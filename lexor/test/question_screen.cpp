@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "lexor/panel/lesson_state.h"
+#include "lexor/panel/panel_geometry.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/screen/display.h"
-#include "lexor/shell/random_numbers.h"
 #include "lexor/test/answer_choices.h"
-#include "lexor/test/hint_line.h"
 #include "lexor/test/question_lines.h"
 #include "lexor/test/test_state.h"
+
+namespace lexor {
 
 namespace {
 
@@ -25,15 +28,11 @@ constexpr TextAttr kHintAttr = 0x07;
 constexpr TextAttr kScoreKeyAttr = 0x2F;   // white on green
 constexpr TextAttr kScoreHintAttr = 0x20;  // black on green
 
-// The window: rows 4 to 22, columns 33 to 79; its inside ends in column 78.
-constexpr std::uint8_t kWindowTop = 4;
-constexpr std::uint8_t kWindowLeft = 33;
-constexpr std::uint8_t kWindowRight = 79;
-constexpr std::uint8_t kWindowHeight = 19;
-constexpr std::uint8_t kWindowWidth = 47;
-constexpr std::uint8_t kInsideRight = 78;
-constexpr std::uint8_t kInsideLeft = 34;
-constexpr std::uint8_t kInsideWidth = 45;
+// The window is the panel (rows 4 to 22, columns 33 to 79); its inside lies
+// within the frame, columns 34 to 78.
+constexpr std::uint8_t kInsideLeft = kPanelLeft + 1;
+constexpr std::uint8_t kInsideRight = kPanelRight - 1;
+constexpr std::uint8_t kInsideWidth = kPanelWidth - 2;
 
 constexpr std::uint8_t kHeadingRow = 5;
 constexpr std::uint8_t kFirstQuestionRow = 7;
@@ -77,30 +76,30 @@ Text SeparatorLine() {
 
 }  // namespace
 
-const ColourLine TestHelpLine = MakeHintLine({{kKeyAttr, "\x18\x19"},
+const ColourLine TestHelpLine = MakeColourLine({{kKeyAttr, kUpDownArrows},
                                               {kHintAttr, " - moves selector     "},
-                                              {kKeyAttr, "\x1A\x1B"},
+                                              {kKeyAttr, kRightLeftArrows},
                                               {kHintAttr, " - view past questions     "},
                                               {kKeyAttr, "Enter"},
                                               {kHintAttr, " - selects answer"}});
 
-const ColourLine ScoreHintLine = MakeHintLine(
+const ColourLine ScoreHintLine = MakeColourLine(
     {{kScoreKeyAttr, "S"}, {kScoreHintAttr, "core      "}, {kScoreKeyAttr, "ESC"}, {kScoreHintAttr, " - Abort test"}});
 
 void DrawTestHeader() {
-  DrawFrame(kWindowTop, kWindowLeft, kWindowHeight, kWindowWidth, kWindowAttr, kWindowAttr, DoubleFrame);
+  DrawFrame(kPanelTop, kPanelLeft, kPanelHeight, kPanelWidth, kWindowAttr, kWindowAttr, DoubleFrame);
   Text title(" ");
   title += LanguageName;
   title += " Test ";
-  WriteTextCentred(kWindowTop, kWindowLeft, kWindowRight, kTitleAttr, title);
-  WriteText(kLowerSeparatorRow, kWindowLeft, kWindowAttr, SeparatorLine());
-  WriteColourLineCentred(kScoreHintRow, kWindowLeft, kWindowRight, ScoreHintLine);
+  WriteTextCentred(kPanelTop, kPanelLeft, kPanelRight, kTitleAttr, title);
+  WriteText(kLowerSeparatorRow, kPanelLeft, kWindowAttr, SeparatorLine());
+  WriteColourLineCentred(kScoreHintRow, kPanelLeft, kPanelRight, ScoreHintLine);
 }
 
 void ClearQuestionArea() {
   WaitRetrace();
   FillRect(kQuestionAreaTop, kInsideLeft, kQuestionAreaHeight, kInsideWidth, kWindowAttr, ' ');
-  WriteText(kUpperSeparatorRow, kWindowLeft, kWindowAttr, SeparatorLine());
+  WriteText(kUpperSeparatorRow, kPanelLeft, kWindowAttr, SeparatorLine());
 }
 
 void DrawPrompt() { WriteText(kVerdictRow, kQuestionColumn, kPromptAttr, Text(kPrompt)); }
@@ -115,7 +114,7 @@ void DrawQuestion(const VocabularyEntry& entry, int number) {
   heading += IntToText(static_cast<std::uint16_t>(number));
   heading += " of ";
   heading += IntToText(static_cast<std::uint16_t>(TestQuestionCount));
-  WriteTextCentred(kHeadingRow, kWindowLeft, kWindowRight, kHeadingAttr, CentrePad(heading, ' ', kInsideWidth));
+  WriteTextCentred(kHeadingRow, kPanelLeft, kPanelRight, kHeadingAttr, CentrePad(heading, ' ', kInsideWidth));
 
   auto row = kFirstQuestionRow;
   for (const std::string_view line : QuestionLines(entry.questionText.view())) {
@@ -153,3 +152,5 @@ void MarkAnswer(const VocabularyEntry& entry) {
   WriteText(kVerdictRow, kInsideLeft, right ? kCorrectAttr : kIncorrectAttr,
             CentrePad(Text(right ? "CORRECT" : "INCORRECT"), ' ', kInsideWidth));
 }
+
+}  // namespace lexor

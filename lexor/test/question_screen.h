@@ -3,6 +3,8 @@
 #include "lexor/screen/text.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 // Row 25 during the test.
 extern const ColourLine TestHelpLine;
 // Row 21 inside the test window.
@@ -24,3 +26,5 @@ void DrawQuestion(const VocabularyEntry& entry, int number);
 void DrawChoices(VocabularyEntry& entry);
 // The right answer blinking over its place and the CORRECT or INCORRECT bar.
 void MarkAnswer(const VocabularyEntry& entry);
+
+}  // namespace lexor

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "lexor/panel/curtain.h"
+#include "lexor/panel/hint_row.h"
+#include "lexor/panel/lesson_state.h"
+#include "lexor/panel/panel_geometry.h"
 #include "lexor/screen/display.h"
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
-#include "lexor/shell/curtain.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/numbering.h"
 #include "lexor/test/question_screen.h"
@@ -15,13 +19,11 @@
 #include "pc/clock.h"
 #include "pc/keyboard.h"
 
+namespace lexor {
+
 namespace {
 
-constexpr TextAttr kHintRowAttr = 0x07;
 constexpr TextAttr kCompletedAttr = 0x3F;  // white on cyan
-constexpr std::uint8_t kHintRow = 25;
-constexpr std::uint8_t kFirstColumn = 1;
-constexpr std::uint8_t kLastColumn = 80;
 
 // A moment for the window to settle before the first question.
 constexpr unsigned kSettleMilliseconds = 100;
@@ -29,11 +31,8 @@ constexpr unsigned kSettleMilliseconds = 100;
 constexpr pc::Microseconds kPauseLength = 2 * pc::kMicrosecondsPerSecond;
 constexpr pc::Microseconds kPauseStep = 10 * pc::kMicrosecondsPerMillisecond;
 
-// The wiped area: rows 4 to 23, columns 33 to 79.
-constexpr std::uint8_t kCurtainTop = 4;
-constexpr std::uint8_t kCurtainLeft = 33;
-constexpr std::uint8_t kCurtainRowSpan = 19;
-constexpr std::uint8_t kCurtainWidth = 47;
+// The wiped area: the window and the row below it (rows 4 to 23, columns 33 to 79).
+constexpr std::uint8_t kCurtainRowSpan = kPanelHeight;
 
 // The pause after marking an answer: about two seconds, ended early by a
 // key. Keys typed while the answer was marked, during the pause, and the
@@ -51,10 +50,6 @@ int PlaceBelow(int place) { return place == ChoiceCount ? 1 : place + 1; }
 
 }  // namespace
 
-int PoolSize = 0;
-int TestQuestionCount = 0;
-int ChoiceCount = 0;
-
 void RunTest() {
   PoolSize = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
   if (PoolSize < 1) return;  // the configuration starts no test then
@@ -62,8 +57,7 @@ void RunTest() {
   TestQuestionCount = std::clamp(QuestionCount, 1, PoolSize);
 
   DrawTestHeader();
-  FillRect(kHintRow, kFirstColumn, 1, kLastColumn, kHintRowAttr, ' ');
-  WriteColourLineCentred(kHintRow, kFirstColumn, kLastColumn, TestHelpLine);
+  ShowHintLine(TestHelpLine);
   NumberQuestions();
 
   int viewed = 1;        // the question on the screen
@@ -104,8 +98,10 @@ void RunTest() {
     }
 
     ReadKeyPress(LastChar, LastScan);
+    const pc::KeyPress key = LastKey();
     const bool answering = viewed == nextToAnswer && !completed;
-    switch (LastScan) {
+    bool scoreAsked = key.ch == 'S' || key.ch == 's';
+    switch (key.scan) {
       case pc::scan::Up:
         if (answering) {
           selection = PlaceAbove(selection);
@@ -151,19 +147,25 @@ void RunTest() {
           if (completed) MessageBox(0, 0, kCompletedAttr, TestCompletedText, KeySet{' '});
         }
         LastChar = 0;
+        scoreAsked = false;
         break;
       case pc::scan::Esc:
         running = false;
         LastChar = 'S';  // the score box confirms the end of the test
+        scoreAsked = true;
         break;
       default:
         break;
     }
 
-    if (LastChar == 'S' || LastChar == 's') {
-      ShowScore(nextToAnswer - 1, correct, incorrect, LastScan == pc::scan::Esc);
-      if (LastScan == pc::scan::Esc) running = true;
+    if (scoreAsked) {
+      ShowScore(nextToAnswer - 1, correct, incorrect, key.scan == pc::scan::Esc);
+      // Esc in the score box goes back to the test.
+      const bool backToTest = LastScan == pc::scan::Esc;
+      if (backToTest) running = true;
     }
   }
-  CloseCurtain(kCurtainTop, kCurtainLeft, kCurtainRowSpan, kCurtainWidth);
+  CloseCurtain(kPanelTop, kPanelLeft, kCurtainRowSpan, kPanelWidth);
 }
+
+}  // namespace lexor

@@ -1,4 +1,8 @@
 #pragma once
 
+namespace lexor {
+
 // The test itself, with review and the score and completion boxes.
 void RunTest();
+
+}  // namespace lexor

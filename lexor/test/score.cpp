@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "lexor/panel/lesson_state.h"
 #include "lexor/screen/text.h"
+
+namespace lexor {
 
 namespace {
 
@@ -27,17 +30,6 @@ int Percent(int part, int answered) { return part > 0 ? part * kWhole / answered
 Text Number(int n) { return IntToText(static_cast<std::uint16_t>(n)); }
 
 }  // namespace
-
-// The built lines hold a blank until the first showing, so the text keeps its seven lines.
-MessageText ScoreText{
-    " ",
-    " ",
-    "                     Correct   Incorrect",
-    " ",
-    " ",
-    " ",
-    " ",
-};
 
 const MessageText TestCompletedText{
     "            **** TEST COMPLETED ****",
@@ -82,3 +74,5 @@ void ShowScore(int answered, int correct, int incorrect, bool aborting) {
 
   MessageBox(0, 0, kBoxAttr, ScoreText, KeySet{' '});
 }
+
+}  // namespace lexor

@@ -2,8 +2,11 @@
 // The score box and the completion box of the test.
 #include "lexor/screen/popup.h"
 
-// The score box. Lines 1, 4, 5 and 7 are rebuilt by ShowScore at every showing.
-extern MessageText ScoreText;
+namespace lexor {
+
+// The score box is ScoreText, with the lesson's state: its lines 1, 4, 5
+// and 7 are rebuilt by ShowScore at every showing.
+
 // Shown once after the last answer of a test.
 extern const MessageText TestCompletedText;
 
@@ -11,3 +14,5 @@ extern const MessageText TestCompletedText;
 // waits for Space or Esc (left in LastChar and LastScan). With aborting the
 // box asks to confirm the end of the test, else to go on with it.
 void ShowScore(int answered, int correct, int incorrect, bool aborting);
+
+}  // namespace lexor

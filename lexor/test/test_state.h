@@ -1,12 +1,12 @@
 #pragma once
-// The sizes of the test under way, set when it starts.
+// The answer places of a question at each level. The sizes of the test under
+// way (PoolSize, TestQuestionCount, ChoiceCount) live with the lesson's state
+// in lesson_state.h.
+#include "lexor/panel/lesson_state.h"
 
-// Entries of both sections, words and phrases: the numbers 1 to PoolSize are handed out.
-extern int PoolSize;
-// Questions of this test: QuestionCount at the start.
-extern int TestQuestionCount;
-// Answer places of each question: 4 at level I, 6 at level II.
-extern int ChoiceCount;
+namespace lexor {
 
 inline constexpr int kLevelOneChoices = 4;
 inline constexpr int kLevelTwoChoices = 6;
+
+}  // namespace lexor

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace lexor {
+
 namespace {
 
 constexpr std::uint8_t kCaseDistance = 'a' - 'A';
@@ -60,3 +62,5 @@ void EnglishOrderBuilder::Insert(VocabularyEntry& entry, int section) {
   entry.nextAlt = nullptr;
   if (section == kWordsSection) lastWord_ = &entry;
 }
+
+}  // namespace lexor

@@ -4,6 +4,8 @@
 #include "lexor/screen/short_string.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 // Whether English text a sorts before b: compared upper-cased (only a to z
 // change), by character code, a text that is a prefix of the other first.
 bool EnglishKeyLess(const Text& a, const Text& b);
@@ -21,3 +23,5 @@ class EnglishOrderBuilder {
  private:
   VocabularyEntry* lastWord_ = nullptr;  // the last word in English order so far
 };
+
+}  // namespace lexor

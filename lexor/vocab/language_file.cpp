@@ -3,6 +3,8 @@
 #include "pc/code_page.h"
 #include "pc/dos.h"
 
+namespace lexor {
+
 namespace {
 
 constexpr char kEndOfFile = 26;  // Ctrl-Z
@@ -57,3 +59,5 @@ SectionLines ReadLanguageFile(std::string_view name) {
   }
   return SplitSections(LanguageFileText(bytes));
 }
+
+}  // namespace lexor

@@ -9,6 +9,8 @@
 #include "lexor/screen/short_string.h"
 #include "lexor/vocab/vocabulary.h"
 
+namespace lexor {
+
 // A file's text lines, section by section.
 using SectionLines = PerSection<std::vector<Text>>;
 
@@ -40,3 +42,5 @@ SectionLines SplitSections(std::string_view text);
 // Reads a language file whole and splits it. An I/O error (2 for a missing
 // file) stops the program with the run-time error.
 SectionLines ReadLanguageFile(std::string_view name);
+
+}  // namespace lexor

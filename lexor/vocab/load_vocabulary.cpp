@@ -3,9 +3,10 @@
 
 #include "lexor/vocab/english_order.h"
 #include "lexor/vocab/language_file.h"
-#include "lexor/vocab/out_of_memory.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/heap.h"
+
+namespace lexor {
 
 namespace {
 
@@ -43,16 +44,13 @@ void IndexForeignLetter(VocabularyEntry& entry, int section) {
 }
 
 // One entry per .src line, all in one chain in file order. Before each entry
-// the heap must hold it; when it does not and the learner goes on, the rest
-// of the file is left unread.
-void CreateEntries(const SectionLines& foreign) {
+// the heap must hold it; when it does not, the rest of the file is left
+// unread.
+LoadOutcome CreateEntries(const SectionLines& foreign) {
   VocabularyEntry* last = nullptr;
   for (const int section : kSections) {
     for (const Text& line : foreign[section]) {
-      if (pc::MaxAvail() < kEntryHeapBytes) {
-        AskToContinueOutOfMemory();
-        return;
-      }
+      if (pc::MaxAvail() < kEntryHeapBytes) return LoadOutcome::OutOfMemory;
       pc::TakeHeap(kEntryHeapBytes);
       auto* entry = new VocabularyEntry{};
       entry->foreignText = line;
@@ -65,6 +63,7 @@ void CreateEntries(const SectionLines& foreign) {
       IndexForeignLetter(*entry, section);
     }
   }
+  return LoadOutcome::Complete;
 }
 
 // The k-th line of a section goes to the section's k-th entry; surplus lines
@@ -115,7 +114,7 @@ void IndexEnglishLetters() {
 
 }  // namespace
 
-void LoadVocabulary() {
+LoadOutcome LoadVocabulary() {
   // All three files are read before anything is built or drawn, so that an
   // I/O error stops the program on an untouched screen.
   const SectionLines foreign = ReadLanguageFile(FileName(kForeignExtension).view());
@@ -123,8 +122,11 @@ void LoadVocabulary() {
   const SectionLines english = ReadLanguageFile(FileName(kEnglishExtension).view());
 
   EmptyStore();
-  CreateEntries(foreign);
+  const LoadOutcome outcome = CreateEntries(foreign);
   PairQuestions(questions);
   PairEnglish(english);
   IndexEnglishLetters();
+  return outcome;
 }
+
+}  // namespace lexor

@@ -1,11 +1,8 @@
 #include "lexor/vocab/vocabulary.h"
 
-#include "lexor/screen/display.h"
 #include "pc/heap.h"
 
-namespace {
-constexpr TextAttr kClearedScreenAttr = 15;  // white on black
-}  // namespace
+namespace lexor {
 
 Text LanguageName;
 PerSection<int> SectionCount;
@@ -42,7 +39,9 @@ void FreeVocabulary() {
   }
 }
 
-void FreeVocabularyAndClear() {
+void ResetStore() {
   FreeVocabulary();
-  FillRect(1, 1, 25, 80, kClearedScreenAttr, ' ');
+  LanguageName.clear();
 }
+
+}  // namespace lexor

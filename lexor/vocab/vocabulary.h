@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lexor/screen/popup.h"
 #include "lexor/screen/short_string.h"
+
+namespace lexor {
 
 // Section numbers, as the store counts them.
 inline constexpr int kWordsSection = 1;
@@ -72,19 +73,23 @@ extern PerSection<LetterIndex> ForeignLetterIndex;
 // English text begins with that letter.
 extern PerSection<LetterIndex> EnglishLetterIndex;
 
-// The box shown when the heap cannot hold another entry.
-extern const MessageText OutOfMemoryText;
+// How a load ended: with every line of the .src file in the store, or with
+// the heap too small for the next entry (the entries before it are kept,
+// with their questions, English texts, orders and letters).
+enum class LoadOutcome { Complete, OutOfMemory };
 
 // Reads LanguageName + ".src", ".phr" and ".eng" and fills the store. An I/O
 // error on any of them stops the program with the run-time error before
-// anything is drawn; running out of memory asks whether to go on with the
-// entries loaded so far or to end the program.
-void LoadVocabulary();
+// anything is drawn. Running out of memory stops the reading of the .src
+// file; the caller asks the learner what to do then.
+[[nodiscard]] LoadOutcome LoadVocabulary();
 // The first entry of the whole chain, or none when the store is empty.
 VocabularyEntry* FirstEntry();
 // The first entry along the walking order whose orderNumber is n, or none.
 VocabularyEntry* FindEntryByNumber(int n);
 // Releases every entry and leaves the store empty.
 void FreeVocabulary();
-// FreeVocabulary, then the screen cleared to white on black.
-void FreeVocabularyAndClear();
+// FreeVocabulary, and no language named: the store as the program starts.
+void ResetStore();
+
+}  // namespace lexor

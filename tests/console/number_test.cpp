@@ -21,6 +21,28 @@ TEST(ConsoleNumbers, PrintedWithSignPlaceAndOneBlankAfter) {
   for (const auto& c : cases) EXPECT_EQ(console::FormatNumber(c.value), c.printed) << c.value;
 }
 
+TEST(ConsoleNumbers, PrintedInFullBelow1e16AndWithAnExponentFromThere) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    const char* printed;
+  } cases[] = {
+      {0.1 + 0.2, " 0.30000000000000004 "},
+      {123456789012345.67, " 123456789012345.67 "},
+      {9999999999999998.0, " 9999999999999998 "},
+      {1e-7, " 0.0000001 "},
+      {2.5e-5, " 0.000025 "},
+      {1e-30, " 0.000000000000000000000000000001 "},
+      {1e16, " 1e+16 "},
+      {1.5e300, " 1.5e+300 "},
+      {-1e21, "-1e+21 "},
+      {std::numeric_limits<double>::max(), " 1.7976931348623157e+308 "},
+      {infinity, " inf "},
+      {-infinity, "-inf "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(console::FormatNumber(c.value), c.printed) << c.value;
+}
+
 TEST(ConsoleNumbers, NumberValueReadsTheNumberAtTheStart) {
   const std::string manyDigits(400, '9');
   const std::string tiny = "0." + std::string(400, '0') + "1";

@@ -17,6 +17,19 @@
 namespace data_test {
 namespace {
 
+using lexor::DetectDisplay;
+using lexor::FirstEntry;
+using lexor::FreeVocabulary;
+using lexor::kPhrasesSection;
+using lexor::kWordsSection;
+using lexor::LanguageName;
+using lexor::LoadOutcome;
+using lexor::LoadVocabulary;
+using lexor::ReadLanguageFile;
+using lexor::SectionCount;
+using lexor::SectionLines;
+using lexor::VocabularyEntry;
+
 constexpr int kFewestWords = 20;
 constexpr int kMostEntries = 127;         // the store counts them in a signed byte
 constexpr std::size_t kLongestForeign = 40;  // a choice of the test
@@ -69,11 +82,12 @@ class ShippedVocabulary : public ShippedDataTest {
   ~ShippedVocabulary() override { FreeVocabulary(); }
 
   // LoadVocabulary as the lesson program runs it; false when it stopped
-  // (a run-time error, or the out-of-memory box waiting for an answer).
+  // (a run-time error) or ran out of memory.
   bool Load() {
     try {
-      LoadVocabulary();
-      return true;
+      if (LoadVocabulary() == LoadOutcome::Complete) return true;
+      ADD_FAILURE() << "the default heap does not hold the whole vocabulary";
+      return false;
     } catch (const pc::dos::ProgramEnd& end) {
       ADD_FAILURE() << "the loader stopped with exit code " << end.exitCode << "\n" << ScreenDump();
       return false;

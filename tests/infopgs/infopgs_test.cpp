@@ -48,6 +48,15 @@ TEST_F(Infopgs, SecondPageEndsWithTheDosLine) {
   ExpectText(24, 1, "Press Enter to Continue  ");
 }
 
+// The conventions of the shipped units, with the letter of the learner's
+// code page.
+TEST_F(Infopgs, SecondPageTellsHowTheUnitsAreWritten) {
+  TurnPages(1);
+  Machine().Run(InfopgsMain);
+  ExpectText(8, 1, "usted, with the pronoun written except in commands; (informal) asks for t\xA3 ");
+  ExpectText(10, 1, "marked.  In a reversed run, type the hint too: \"We are worried (feminine).\"  ");
+}
+
 TEST_F(Infopgs, OrderFormFillsTheScreen) {
   TurnPages(2);
   Machine().Run(InfopgsMain);

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "pc/dos.h"
 #include "pc/heap.h"
 #include "pc/keyboard.h"
@@ -102,6 +104,32 @@ TEST_F(Dos, RunErrorStopsWithItsNumberAndLine) {
   EXPECT_TRUE(result.message.starts_with("Runtime error 2 at ")) << result.message;
   EXPECT_TRUE(result.message.ends_with(".\r\n")) << result.message;
   EXPECT_EQ(result.message.size(), std::string("Runtime error 2 at 0000:0000.\r\n").size());
+}
+
+// The address names the caller: the segment its source file, the offset its
+// line, so one stop always reads the same.
+TEST_F(Dos, RunErrorAddressNamesTheCallersFileAndLine) {
+  int firstLine = 0;
+  int secondLine = 0;
+  const auto first = Machine().Run([&](const std::vector<std::string>&) -> int {
+    firstLine = __LINE__ + 1;
+    dos::RunError(5);
+  });
+  const auto second = Machine().Run([&](const std::vector<std::string>&) -> int {
+    secondLine = __LINE__ + 1;
+    dos::RunError(5);
+  });
+  const std::string prefix = "Runtime error 5 at ";
+  ASSERT_TRUE(first.message.starts_with(prefix)) << first.message;
+  ASSERT_TRUE(second.message.starts_with(prefix)) << second.message;
+  const std::string firstAddress = first.message.substr(prefix.size(), 9);
+  const std::string secondAddress = second.message.substr(prefix.size(), 9);
+  EXPECT_EQ(firstAddress.substr(0, 5), secondAddress.substr(0, 5));
+  char expected[8];
+  std::snprintf(expected, sizeof expected, "%04X", firstLine);
+  EXPECT_EQ(firstAddress.substr(5), expected);
+  std::snprintf(expected, sizeof expected, "%04X", secondLine);
+  EXPECT_EQ(secondAddress.substr(5), expected);
 }
 
 TEST_F(Dos, ConsoleOutputIsKeptForTheTerminal) {

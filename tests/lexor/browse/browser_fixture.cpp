@@ -6,6 +6,8 @@
 #include "lexor/shell/background.h"
 #include "pc/dos.h"
 
+namespace lexor {
+
 namespace browse_test {
 
 namespace {
@@ -86,3 +88,5 @@ void BrowserTest::ExpectListLine(int row, std::string_view text, std::uint8_t at
 }
 
 }  // namespace browse_test
+
+}  // namespace lexor

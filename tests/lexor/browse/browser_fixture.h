@@ -9,8 +9,12 @@
 
 #include "lexor/browse/browse.h"
 #include "lexor/browse/browser_state.h"
+#include "lexor/panel/lesson_state.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/keyboard.h"
 #include "tests/lexor/vocab/store_fixture.h"
+
+namespace lexor {
 
 namespace browse_test {
 
@@ -58,3 +62,5 @@ extern const std::array<std::string_view, kWordCount> kWords;
 extern const std::array<std::string_view, kWordCount> kWordsEnglish;
 
 }  // namespace browse_test
+
+}  // namespace lexor

@@ -15,6 +15,8 @@
 #include "tests/lexor/browse/browser_fixture.h"
 #include "tests/support/concat.h"
 
+namespace lexor {
+
 namespace {
 
 using browse_test::kBackgroundAttr;
@@ -99,70 +101,85 @@ class BrowserTest : public browse_test::BrowserTest {
   }
 };
 
-TEST_F(BrowserTest, WordsWindowWithElevenLines) {
-  LoadStandardStore();
-  ASSERT_EQ(ListRows, 11);
-  Script({Typed('w')});
-  BrowseUntilKeysRunOut();
-  ExpectWindow(11, " Spanish Words ", "English Translation:");
-  ExpectHighlight(7, "agua");
-  for (int line = 2; line <= 11; ++line) ExpectListLine(line + 6, kWords[static_cast<std::size_t>(line - 1)], 0x70);
-  ExpectTranslation("water");
-  ExpectModeHelpLine(kForeignHelp);
-  EXPECT_EQ(CurrentSection, 1);
-  EXPECT_EQ(SectionName.str(), "Words");
+// A short section: four words and two phrases.
+const std::string kShortSource = Lines({"uno", "dos", "tres", "cuatro", "*", "hola", "adi\xA2s"});
+const std::string kShortEnglish = Lines({"one", "two", "three", "four", "*", "hello", "goodbye"});
+
+enum class Store { Standard, Short };
+
+struct ListLine {
+  int row;
+  std::string text;
+  bool highlighted = false;
+};
+
+struct WindowCase {
+  const char* name;
+  Store store;
+  std::vector<browse_test::Key> keys;  // the first one answers the section choice
+  int listRows;
+  int section;
+  std::string sectionName;
+  std::string listTitle;
+  std::string translationTitle;
+  std::vector<ListLine> lines;
+  std::string translation;
+  std::string helpLine;
+};
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+// The first eleven standard words on the list lines, the first highlighted.
+std::vector<ListLine> FirstElevenWords() {
+  std::vector<ListLine> lines;
+  for (int line = 1; line <= 11; ++line) {
+    lines.push_back({line + 6, std::string(kWords[static_cast<std::size_t>(line - 1)]), line == 1});
+  }
+  return lines;
 }
 
-TEST_F(BrowserTest, ShortSectionShowsBlankLinesAndNeverScrolls) {
-  LoadStore(Lines({"uno", "dos", "tres", "cuatro", "*", "hola", "adi\xA2s"}), "",
-            Lines({"one", "two", "three", "four", "*", "hello", "goodbye"}));
-  ASSERT_EQ(ListRows, 4);
-  Script({Typed('p')});
-  BrowseUntilKeysRunOut();
-  ExpectWindow(4, " Spanish Phrases ", "English Translation:");
-  ExpectHighlight(7, "hola");
-  ExpectListLine(8, "adi\xA2s", 0x70);
-  ExpectListLine(9, "", 0x70);
-  ExpectListLine(10, "", 0x70);
-  ExpectTranslation("hello");
-
+std::vector<WindowCase> WindowCases() {
+  return {
+      {"WordsWithElevenLines", Store::Standard, {Typed('w')}, 11, 1, "Words", " Spanish Words ",
+       "English Translation:", FirstElevenWords(), "water", kForeignHelp},
+      {"ShortSectionShowsBlankLines", Store::Short, {Typed('p')}, 4, 2, "Phrases", " Spanish Phrases ",
+       "English Translation:", {{7, "hola", true}, {8, "adi\xA2s"}, {9, ""}, {10, ""}}, "hello", kForeignHelp},
+      {"ShortSectionNeverScrollsAndKeepsItsFirstEntryOnTheFirstLine", Store::Short,
+       {Typed('p'), Pressed(scan::Down), Pressed(scan::Down), Pressed(scan::PgDn), Pressed(scan::Home), Typed('a')},
+       4, 2, "Phrases", " Spanish Phrases ", "English Translation:",
+       {{7, "hola"}, {8, "adi\xA2s", true}, {9, ""}}, "goodbye", kForeignHelp},
+      {"EnglishListOfWords", Store::Standard, {Typed('W'), Pressed(scan::F2)}, 11, 1, "Words", " English Words ",
+       "Spanish Translation:", {{7, "cat", true}, {8, "dog"}, {17, "milk"}}, "gato", kEnglishHelp},
+      {"EnglishListOfPhrasesIsTitledEnglishWordsToo", Store::Standard, {Typed('p'), Pressed(scan::F2)}, 11, 2,
+       "Phrases", " English Words ", "Spanish Translation:",
+       {{7, "good morning", true}, {8, "goodbye"}, {9, "how are you?"}, {10, ""}}, "buenos d\xA1" "as",
+       kEnglishHelp},
+  };
 }
 
-TEST_F(BrowserTest, ShortSectionNeverScrollsAndKeepsItsFirstEntryOnTheFirstLine) {
-  LoadStore(Lines({"uno", "dos", "tres", "cuatro", "*", "hola", "adi\xA2s"}), "",
-            Lines({"one", "two", "three", "four", "*", "hello", "goodbye"}));
-  Script({Typed('p'), Pressed(scan::Down), Pressed(scan::Down), Pressed(scan::PgDn), Pressed(scan::Home),
-          Typed('a')});
+class BrowserWindowTest : public BrowserTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(BrowserWindowTest, ShowsTheWindowTheListTheTranslationAndTheHelpLine) {
+  const WindowCase& c = GetParam();
+  if (c.store == Store::Standard) {
+    LoadStandardStore();
+  } else {
+    LoadStore(kShortSource, "", kShortEnglish);
+  }
+  ASSERT_EQ(ListRows, c.listRows);
+  for (const browse_test::Key& key : c.keys) Script({key});
   BrowseUntilKeysRunOut();
-  ExpectListLine(7, "hola", 0x70);
-  ExpectHighlight(8, "adi\xA2s");
-  ExpectListLine(9, "", 0x70);
-  ExpectTranslation("goodbye");
+  ExpectWindow(c.listRows, c.listTitle, c.translationTitle);
+  for (const ListLine& line : c.lines) ExpectListLine(line.row, line.text, line.highlighted ? 0x1F : 0x70);
+  ExpectTranslation(c.translation);
+  ExpectModeHelpLine(c.helpLine);
+  EXPECT_EQ(CurrentSection, c.section);
+  EXPECT_EQ(SectionName.str(), c.sectionName);
 }
 
-TEST_F(BrowserTest, EnglishListWindowAndHelpLine) {
-  LoadStandardStore();
-  Script({Typed('W'), Pressed(scan::F2)});
-  BrowseUntilKeysRunOut();
-  ExpectWindow(11, " English Words ", "Spanish Translation:");
-  ExpectHighlight(7, "cat");
-  ExpectListLine(8, "dog", 0x70);
-  ExpectListLine(17, "milk", 0x70);
-  ExpectTranslation("gato");
-  ExpectModeHelpLine(kEnglishHelp);
-}
-
-TEST_F(BrowserTest, EnglishListOfPhrasesIsTitledEnglishWordsToo) {
-  LoadStandardStore();
-  Script({Typed('p'), Pressed(scan::F2)});
-  BrowseUntilKeysRunOut();
-  ExpectWindow(11, " English Words ", "Spanish Translation:");
-  ExpectHighlight(7, "good morning");
-  ExpectListLine(8, "goodbye", 0x70);
-  ExpectListLine(9, "how are you?", 0x70);
-  ExpectListLine(10, "", 0x70);
-  ExpectTranslation("buenos d\xA1" "as");
-}
+INSTANTIATE_TEST_SUITE_P(Lists, BrowserWindowTest, ::testing::ValuesIn(WindowCases()),
+                         [](const ::testing::TestParamInfo<WindowCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(BrowserTest, OpeningHelpLine) {
   WriteColourLineCentred(25, 1, 80, BrowserHelpLine);
@@ -329,33 +346,38 @@ TEST_F(BrowserTest, SectionOfMoreThan127Entries) {
   EXPECT_EQ(SectionHead[1]->next->next->orderNumber, 3);
 }
 
-TEST_F(BrowserTest, WithoutWordsTheListHasNoLinesButTheHighlightMoves) {
-  LoadStore(Lines({"*", "hola", "adi\xA2s"}), "", Lines({"*", "hello", "goodbye"}));
+// Three phrases and no words: the list has no lines, but the keys still
+// move the highlight, whose translation shows.
+struct WithoutWordsCase {
+  const char* name;
+  std::vector<browse_test::Key> keys;  // after the section choice
+  std::string translation;
+};
+void PrintTo(const WithoutWordsCase& c, std::ostream* os) { *os << c.name; }
+
+class WithoutWordsTest : public BrowserTest, public ::testing::WithParamInterface<WithoutWordsCase> {};
+
+TEST_P(WithoutWordsTest, TheListHasNoLinesButTheHighlightMoves) {
+  LoadStore(Lines({"*", "hola", "adi\xA2s", "gracias"}), "", Lines({"*", "hello", "goodbye", "thanks"}));
   ASSERT_EQ(ListRows, 0);
   Script({Typed('p')});
+  for (const browse_test::Key& key : GetParam().keys) Script({key});
   BrowseUntilKeysRunOut();
   ExpectText(6, 35, test_support::Concat("\xDA", std::string(12, '\xC4'), " Spanish Phrases ", std::string(12, '\xC4'), "\xBF"));
   ExpectText(7, 35, "\xC0" + kSingle + "\xD9");
-  ExpectTranslation("hello");
-}
-
-TEST_F(BrowserTest, WithoutWordsTheKeysStillMoveTheHighlight) {
-  LoadStore(Lines({"*", "hola", "adi\xA2s", "gracias"}), "", Lines({"*", "hello", "goodbye", "thanks"}));
-  Script({Typed('p'), Pressed(scan::Down), Pressed(scan::End), Pressed(scan::Up)});
-  BrowseUntilKeysRunOut();
-  ExpectTranslation("goodbye");
   ExpectText(8, 34, std::string(45, ' '), "no list lines");
+  ExpectTranslation(GetParam().translation);
 }
 
-TEST_F(BrowserTest, WithoutWordsThePageKeysStillMoveTheHighlightOneStep) {
-  LoadStore(Lines({"*", "hola", "adi\xA2s", "gracias"}), "", Lines({"*", "hello", "goodbye", "thanks"}));
-  Script({Typed('p'), Pressed(scan::PgDn)});
-  BrowseUntilKeysRunOut();
-  ExpectTranslation("goodbye");
-  Script({Pressed(scan::PgDn), Pressed(scan::PgUp)});
-  BrowseUntilKeysRunOut();
-  ExpectTranslation("goodbye");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WithoutWordsTest,
+    ::testing::Values(WithoutWordsCase{"NoKey", {}, "hello"},
+                      WithoutWordsCase{"DownEndUp", {Pressed(scan::Down), Pressed(scan::End), Pressed(scan::Up)},
+                                       "goodbye"},
+                      WithoutWordsCase{"PgDnMovesOneStep", {Pressed(scan::PgDn)}, "goodbye"},
+                      WithoutWordsCase{"PgDnPgDnPgUpMoveOneStepEach",
+                                       {Pressed(scan::PgDn), Pressed(scan::PgDn), Pressed(scan::PgUp)}, "goodbye"}),
+    [](const ::testing::TestParamInfo<WithoutWordsCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BrowserTest, EmptyWordsSectionCanBeBrowsedAndLeft) {
   LoadStore(Lines({"*", "hola"}), "", Lines({"*", "hello"}));
@@ -370,3 +392,5 @@ TEST_F(BrowserTest, EmptyWordsSectionCanBeBrowsedAndLeft) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -10,9 +10,16 @@
 #include "tests/lexor/screen/toolkit_test.h"
 #include "tests/support/concat.h"
 
+namespace lexor {
+
 namespace {
 
 class DisplayTest : public ToolkitTest {};
+
+TEST(ScreenCellPrinter, ShowsTheCharacterItsCodeAndTheAttribute) {
+  EXPECT_EQ(::testing::PrintToString(ScreenCell{'A', 0x1F}), "'A' (65) in 0x1F");
+  EXPECT_EQ(::testing::PrintToString(ScreenCell{0xB1, 0x07}), "'\u2592' (177) in 0x07");
+}
 
 struct DetectionCase {
   pc::Adapter adapter;
@@ -334,3 +341,5 @@ TEST_F(DisplayTest, WritesBeyondTheScreenMemoryAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -9,6 +9,8 @@
 #include "pc/video.h"
 #include "tests/lexor/screen/toolkit_test.h"
 
+namespace lexor {
+
 namespace {
 
 class EditTest : public ToolkitTest {
@@ -236,3 +238,5 @@ TEST_F(EditTest, TheNormalCursorComesBackAtProgramEnd) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 #include "tests/lexor/screen/toolkit_test.h"
 #include "tests/support/concat.h"
 
+namespace lexor {
+
 namespace {
 
 class PopupTest : public ToolkitTest {};
@@ -311,3 +313,5 @@ TEST_F(PopupTest, MenuRedrawMovesTheHighlight) {
 }
 
 }  // namespace
+
+}  // namespace lexor

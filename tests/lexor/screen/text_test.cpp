@@ -7,6 +7,8 @@
 #include "tests/lexor/screen/toolkit_test.h"
 #include "tests/support/concat.h"
 
+namespace lexor {
+
 namespace {
 
 class TextTest : public ToolkitTest {};
@@ -197,3 +199,5 @@ TEST(ShortStringType, OrdersByCharacterCode) {
 }
 
 }  // namespace
+
+}  // namespace lexor

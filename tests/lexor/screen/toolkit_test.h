@@ -8,16 +8,14 @@
 #include "lexor/screen/display.h"
 #include "lexor/screen/edit.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
 #include "pc/screen_memory.h"
+#include "tests/lexor/screen/printers.h"
 #include "tests/support/screen_test.h"
 
-// Texts print as their characters in failure messages.
-template <std::size_t Capacity>
-void PrintTo(const ShortString<Capacity>& text, std::ostream* out) {
-  *out << '"' << test_support::Utf8(text.view()) << '"';
-}
+namespace lexor {
 
 class ToolkitTest : public test_support::ScreenTest {
  protected:
@@ -67,16 +65,14 @@ class ToolkitTest : public test_support::ScreenTest {
 
  private:
   void StartToolkit() {
+    ResetToolkitState();
     DetectDisplay();
     SetRetracePort();
     InitCursor();
-    LineColour = 15;
-    LastChar = 0;
-    LastScan = 0;
-    InsertMode = false;
-    FieldFillChar = 250;
     next_ = Machine().Now();
   }
 
   pc::Microseconds next_ = 0;
 };
+
+}  // namespace lexor

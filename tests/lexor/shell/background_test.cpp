@@ -10,6 +10,8 @@
 #include "pc/clock.h"
 #include "tests/lexor/shell/lexor_test.h"
 
+namespace lexor {
+
 namespace {
 
 using lexor_test::LexorTest;
@@ -18,15 +20,11 @@ constexpr std::uint8_t kShade = 177;
 constexpr std::uint8_t kBlock = 219;
 constexpr std::uint8_t kShades[] = {0x08, 0x07, 0x78, 0x7F};
 
-struct Cell {
-  std::uint8_t ch, attr;
-};
-
 // The pattern as it is described: bands of three rows that brighten towards
 // row 13 (a white bar), and one-column strips in every other column from each
 // edge, two per shade, each running over the rows of its shade's bands and
 // all rows between them. Rows 1 and 25 are left to the caller.
-Cell PatternCell(int row, int col) {
+ScreenCell PatternCell(int row, int col) {
   const int fromEdge = std::min(col - 1, 80 - col);  // 0 for columns 1 and 80
   if (fromEdge % 2 == 0 && fromEdge < 16) {
     const int shade = fromEdge / 4;
@@ -49,9 +47,8 @@ TEST_F(BackgroundTest, PatternCellByCell) {
   DrawIt();
   for (int row = 2; row <= 24; ++row) {
     for (int col = 1; col <= 80; ++col) {
-      const Cell expected = PatternCell(row, col);
-      ASSERT_EQ(Machine().Char(row, col), expected.ch) << "row " << row << ", column " << col << "\n" << ScreenDump();
-      ASSERT_EQ(Machine().Attr(row, col), expected.attr) << "row " << row << ", column " << col;
+      ASSERT_EQ(CellAt(Machine(), row, col), PatternCell(row, col))
+          << "row " << row << ", column " << col << "\n" << ScreenDump();
     }
   }
 }
@@ -108,9 +105,7 @@ TEST_F(BackgroundTest, StartUpSavesTheBackgroundWithoutTheMenu) {
         ASSERT_EQ(cell.attr, row1 && col <= 27 ? 0x0F : row1 ? 0x07 : 0x0F) << row << "," << col;
         continue;
       }
-      const Cell expected = PatternCell(row, col);
-      ASSERT_EQ(cell.ch, expected.ch) << row << "," << col;
-      ASSERT_EQ(cell.attr, expected.attr) << row << "," << col;
+      ASSERT_EQ(cell, PatternCell(row, col)) << row << "," << col;
     }
   }
   EXPECT_EQ(BackgroundImage.width, 80);
@@ -118,3 +113,5 @@ TEST_F(BackgroundTest, StartUpSavesTheBackgroundWithoutTheMenu) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -7,12 +7,14 @@
 #include "lexor/screen/display.h"
 #include "lexor/screen/popup.h"
 #include "lexor/shell/background.h"
-#include "lexor/shell/curtain.h"
+#include "lexor/panel/curtain.h"
 #include "lexor/shell/main_menu.h"
 #include "lexor/shell/menu_effects.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/clock.h"
 #include "tests/lexor/shell/lexor_test.h"
+
+namespace lexor {
 
 namespace {
 
@@ -54,12 +56,12 @@ std::string FirstDifference(const Snapshot& a, const Snapshot& b) {
 class EffectsTest : public LexorTest {
  protected:
   void SetUp() override {
+    ResetLessonState();
     DetectDisplay();
     SetRetracePort();
     LanguageName = "Spanish";
     DrawBackground();
     SaveRect(1, 1, 25, 80, BackgroundImage);
-    LessonMainMenu = InitialLessonMainMenu();
     LessonMainMenu.frameStyle = 1;
     MenuOpen(LessonMainMenu);
   }
@@ -69,8 +71,7 @@ class EffectsTest : public LexorTest {
     for (int row = top; row <= bottom; ++row) {
       for (int col = from; col <= 80; ++col) {
         const ScreenCell cell = BackgroundImage.cells[static_cast<std::size_t>((row - 1) * 80 + col - 1)];
-        ASSERT_EQ(Machine().Char(row, col), cell.ch) << row << "," << col << "\n" << ScreenDump();
-        ASSERT_EQ(Machine().Attr(row, col), cell.attr) << row << "," << col;
+        ASSERT_EQ(CellAt(Machine(), row, col), cell) << row << "," << col << "\n" << ScreenDump();
       }
     }
   }
@@ -182,3 +183,5 @@ INSTANTIATE_TEST_SUITE_P(Panels, CurtainTest,
                                            CurtainCase{6, 40, 4, 10})); // even span: the middle row twice
 
 }  // namespace
+
+}  // namespace lexor

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "lexor/shell/lexor.h"
-#include "lexor/vocab/vocabulary.h"
+
+namespace lexor {
 
 namespace lexor_test {
 
@@ -16,8 +17,6 @@ LexorTest::LexorTest() {
   WriteVocabulary(3, 2);
   Files().CopyShipped("LEXOR.SCN");
 }
-
-LexorTest::~LexorTest() { FreeVocabulary(); }
 
 void LexorTest::WriteVocabulary(int words, int phrases) {
   std::string src, phr, eng;
@@ -49,9 +48,6 @@ void LexorTest::TypeLater(std::string_view cp437) {
 void LexorTest::PressLater(std::uint8_t scan, std::uint8_t ch) { Machine().PressAt(NextKeyTime(), scan, ch); }
 
 pc::RunResult LexorTest::RunLexor(const std::vector<std::string>& args) {
-  // The program keeps its store to the end; a second run in this process
-  // starts as a fresh program would.
-  FreeVocabulary();
   return Machine().Run(LexorMain, args);
 }
 
@@ -73,3 +69,5 @@ bool LexorTest::BoxShows(std::string_view line) {
 }
 
 }  // namespace lexor_test
+
+}  // namespace lexor

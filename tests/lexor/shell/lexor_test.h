@@ -7,8 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "lexor/panel/lesson_state.h"
+#include "lexor/screen/toolkit_state.h"
 #include "pc/machine.h"
+#include "tests/lexor/screen/printers.h"
 #include "tests/support/screen_test.h"
+
+namespace lexor {
 
 namespace lexor_test {
 
@@ -26,8 +31,6 @@ inline constexpr std::uint8_t kMenuColour = 0x13;
 class LexorTest : public test_support::ScreenTest {
  protected:
   LexorTest();
-  // Frees the store the program kept, for the tests that follow.
-  ~LexorTest() override;
 
   // Spanish.src, .phr and .eng with this many words and phrases.
   void WriteVocabulary(int words, int phrases);
@@ -49,3 +52,5 @@ class LexorTest : public test_support::ScreenTest {
 };
 
 }  // namespace lexor_test
+
+}  // namespace lexor

@@ -9,6 +9,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/shell/lexor_test.h"
 
+namespace lexor {
+
 namespace {
 
 using lexor_test::LexorTest;
@@ -186,3 +188,5 @@ TEST_P(PanelEntryTest, MenuComesBackAsItWasAfterEsc) {
 INSTANTIATE_TEST_SUITE_P(Entries, PanelEntryTest, ::testing::Values(1, 2));
 
 }  // namespace
+
+}  // namespace lexor

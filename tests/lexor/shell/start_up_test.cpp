@@ -12,6 +12,8 @@
 #include "pc/screen_memory.h"
 #include "tests/lexor/shell/lexor_test.h"
 
+namespace lexor {
+
 namespace {
 
 using lexor_test::LexorTest;
@@ -174,3 +176,5 @@ INSTANTIATE_TEST_SUITE_P(Modes, VideoModeTest,
                                            ModeCase{0x12, 3}, ModeCase{0x13, 3}));
 
 }  // namespace
+
+}  // namespace lexor

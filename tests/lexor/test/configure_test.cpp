@@ -8,6 +8,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/test/test_fixture.h"
 
+namespace lexor {
+
 namespace knowledge_test {
 namespace {
 
@@ -221,3 +223,5 @@ TEST_F(ConfigureTestScreen, AStoreWithNothingToTestSaysSoAndStartsNoTest) {
 
 }  // namespace
 }  // namespace knowledge_test
+
+}  // namespace lexor

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lexor {
+
 namespace {
 
 struct LineCase {
@@ -48,3 +50,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+}  // namespace lexor

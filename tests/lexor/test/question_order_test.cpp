@@ -2,13 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/test/answer_choices.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/numbering.h"
 #include "lexor/test/question_screen.h"
 #include "lexor/test/test_state.h"
 #include "tests/lexor/test/test_fixture.h"
+
+namespace lexor {
 
 namespace knowledge_test {
 namespace {
@@ -137,3 +139,5 @@ TEST_F(KnowledgeTestScreen, ThePlacesOfAQuestionStayTheSame) {
 
 }  // namespace
 }  // namespace knowledge_test
+
+}  // namespace lexor

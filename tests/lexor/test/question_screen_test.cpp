@@ -6,6 +6,8 @@
 #include "lexor/test/test_state.h"
 #include "tests/lexor/test/test_fixture.h"
 
+namespace lexor {
+
 namespace knowledge_test {
 namespace {
 
@@ -77,27 +79,36 @@ TEST_F(QuestionScreen, LevelTwoEndsWithNoneOfTheAbove) {
   ExpectText(18, 35, "( ) None of the above");
 }
 
-TEST_F(QuestionScreen, MarkingARightAnswer) {
-  VocabularyEntry& entry = Question(3, 2);
-  entry.chosenChoice = 2;
+// Question 3 (the entry w3) marked at level I.
+struct MarkCase {
+  const char* name;
+  int correct;  // the right answer's place
+  int chosen;
+  std::string verdict;
+  std::uint8_t verdictAttr;
+};
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class MarkingTest : public QuestionScreen, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkingTest, ShowsTheVerdictAndTheRightAnswerBlinking) {
+  const MarkCase& c = GetParam();
+  VocabularyEntry& entry = Question(3, c.correct);
+  entry.chosenChoice = static_cast<std::uint8_t>(c.chosen);
   DrawChoices(entry);
   MarkAnswer(entry);
-  ExpectText(11, 34, std::string(19, ' ') + "CORRECT" + std::string(19, ' '));
-  ExpectAttr(11, 34, 0x1F, 45);
-  ExpectText(14, 39, "w3");
-  ExpectAttr(14, 39, kBlinkingRight, 2);
+  const std::string padding((45 - c.verdict.size()) / 2, ' ');
+  ExpectText(11, 34, padding + c.verdict + padding);
+  ExpectAttr(11, 34, c.verdictAttr, 45);
+  ExpectText(12 + c.correct, 39, "w3");
+  ExpectAttr(12 + c.correct, 39, kBlinkingRight, 2);
   ExpectAttr(13, 39, 0x20, 2, "the wrong answers do not blink");
 }
 
-TEST_F(QuestionScreen, MarkingAWrongAnswer) {
-  VocabularyEntry& entry = Question(3, 4);
-  entry.chosenChoice = 1;
-  DrawChoices(entry);
-  MarkAnswer(entry);
-  ExpectText(11, 34, std::string(18, ' ') + "INCORRECT" + std::string(18, ' '));
-  ExpectAttr(11, 34, 0x4F, 45);
-  ExpectAttr(16, 39, kBlinkingRight, 2);
-}
+INSTANTIATE_TEST_SUITE_P(Answers, MarkingTest,
+                         ::testing::Values(MarkCase{"Right", 2, 2, "CORRECT", 0x1F},
+                                           MarkCase{"Wrong", 4, 1, "INCORRECT", 0x4F}),
+                         [](const ::testing::TestParamInfo<MarkCase>& param) { return std::string(param.param.name); });
 
 TEST_F(QuestionScreen, NoneOfTheAboveRevealsTheEntryUnderTheChoices) {
   Level(2);
@@ -135,3 +146,5 @@ TEST_F(QuestionScreen, LongForeignTextsStopAtTheWindowEdge) {
 
 }  // namespace
 }  // namespace knowledge_test
+
+}  // namespace lexor

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lexor/screen/text.h"
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 #include "lexor/test/answer_choices.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/score.h"
@@ -13,6 +13,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/test/test_fixture.h"
 #include "tests/support/concat.h"
+
+namespace lexor {
 
 namespace knowledge_test {
 namespace {
@@ -329,31 +331,58 @@ TEST_F(TestRun, AfterTheLastAnswerEveryQuestionCanBeReviewed) {
   ExpectMarked(3, 1);
 }
 
-TEST_F(TestRun, AKeyEndsThePauseAndNeverReachesTheNextQuestion) {
-  Press(scan::Enter);
-  Wait(500);
-  Press(scan::Down);  // ends the pause, and is thrown away
-  Wait(500);
-  Press(scan::Down);  // reaches the next question only because the pause has ended
+// Keys that come while the test cannot take them are thrown away.
+struct KeyStep {
+  enum Kind { Press, Wait, PressAtStart };  // PressAtStart: typed before the window is drawn
+  Kind kind;
+  unsigned value;  // a scan code, or milliseconds for Wait
+};
+struct ThrownAwayCase {
+  const char* name;
+  std::vector<KeyStep> steps;
+  int question;  // waiting for its answer afterwards
+  int selected;  // with the selection mark here
+};
+void PrintTo(const ThrownAwayCase& c, std::ostream* os) { *os << c.name; }
+
+class ThrownAwayTest : public TestRun, public ::testing::WithParamInterface<ThrownAwayCase> {};
+
+TEST_P(ThrownAwayTest, TheKeyNeverReachesTheQuestionShown) {
+  for (const KeyStep& step : GetParam().steps) {
+    const auto scan = static_cast<std::uint8_t>(step.value);
+    switch (step.kind) {
+      case KeyStep::Press: Press(scan); break;
+      case KeyStep::Wait: Wait(step.value); break;
+      case KeyStep::PressAtStart: Machine().PressAt(0, scan); break;
+    }
+  }
   EXPECT_EQ(Run(), HeadlessMachine::kScriptEnded);
-  ExpectToBeAnswered(2, 2);
+  ExpectToBeAnswered(GetParam().question, GetParam().selected);
 }
 
-TEST_F(TestRun, KeysTypedBeforeTheFirstQuestionShowsDoNotAnswerIt) {
-  // A held Enter from the configuration box, still coming while the window is drawn.
-  Machine().PressAt(0, scan::Enter);
-  Machine().PressAt(0, scan::Down);
-  EXPECT_EQ(Run(), HeadlessMachine::kScriptEnded);
-  ExpectToBeAnswered(1, 1);
-}
-
-TEST_F(TestRun, KeysTypedWhileTheAnswerIsMarkedAreThrownAway) {
-  Press(scan::Enter);
-  Press(scan::Down);
-  Press(scan::Enter);
-  EXPECT_EQ(Run(), HeadlessMachine::kScriptEnded);
-  ExpectToBeAnswered(2, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ThrownAwayTest,
+    ::testing::Values(
+        // The first Down ends the pause and is thrown away; the second one
+        // reaches the next question only because the pause has ended.
+        ThrownAwayCase{"AKeyEndsThePauseAndNeverReachesTheNextQuestion",
+                       {{KeyStep::Press, scan::Enter},
+                        {KeyStep::Wait, 500},
+                        {KeyStep::Press, scan::Down},
+                        {KeyStep::Wait, 500},
+                        {KeyStep::Press, scan::Down}},
+                       2,
+                       2},
+        // A held Enter from the configuration box, still coming while the window is drawn.
+        ThrownAwayCase{"KeysTypedBeforeTheFirstQuestionShowsDoNotAnswerIt",
+                       {{KeyStep::PressAtStart, scan::Enter}, {KeyStep::PressAtStart, scan::Down}},
+                       1,
+                       1},
+        ThrownAwayCase{"KeysTypedWhileTheAnswerIsMarkedAreThrownAway",
+                       {{KeyStep::Press, scan::Enter}, {KeyStep::Press, scan::Down}, {KeyStep::Press, scan::Enter}},
+                       2,
+                       1}),
+    [](const ::testing::TestParamInfo<ThrownAwayCase>& param) { return std::string(param.param.name); });
 
 TEST_F(TestRun, ThePauseLastsAboutTwoSeconds) {
   const pc::Microseconds answered = ScriptTime();
@@ -443,7 +472,7 @@ TEST_F(TestRun, AWholeTestAtLevelTwoOnTheShippedVocabulary) {
   Type("S");
   EXPECT_EQ(RunOnScreen([&] {
               LanguageName = "Spanish";
-              LoadVocabulary();
+              EXPECT_EQ(LoadVocabulary(), LoadOutcome::Complete);
               QuestionCount = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
               SeedRandom(seed_);
               RunTest();
@@ -472,3 +501,5 @@ TEST_F(TestRun, AWholeTestAtLevelTwoOnTheShippedVocabulary) {
 
 }  // namespace
 }  // namespace knowledge_test
+
+}  // namespace lexor

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "lexor/screen/display.h"
+#include "lexor/panel/lesson_state.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "tests/support/screen_test.h"
+
+namespace lexor {
 
 namespace {
 
@@ -99,3 +103,5 @@ TEST_F(ScoreBoxTest, EscClosesItAsSpaceDoes) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -3,6 +3,8 @@
 #include "pc/keyboard.h"
 #include "tests/lexor/shell/lexor_test.h"
 
+namespace lexor {
+
 namespace {
 
 namespace scan = pc::scan;
@@ -67,3 +69,5 @@ TEST_F(TestEntry, AnEmptyVocabularyHasNothingToTest) {
 }
 
 }  // namespace
+
+}  // namespace lexor

@@ -7,6 +7,8 @@
 #include "lexor/screen/display.h"
 #include "lexor/shell/background.h"
 
+namespace lexor {
+
 namespace knowledge_test {
 namespace {
 
@@ -102,3 +104,5 @@ bool KnowledgeTestScreen::ShowsBackground(int top, int left, int height, int wid
 }
 
 }  // namespace knowledge_test
+
+}  // namespace lexor

@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "lexor/panel/lesson_state.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/clock.h"
 #include "tests/support/screen_test.h"
+
+namespace lexor {
 
 namespace knowledge_test {
 
@@ -56,3 +60,5 @@ class KnowledgeTestScreen : public test_support::ScreenTest {
 };
 
 }  // namespace knowledge_test
+
+}  // namespace lexor

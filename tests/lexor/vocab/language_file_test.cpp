@@ -10,6 +10,8 @@
 
 #include "tests/support/screen_test.h"
 
+namespace lexor {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -98,3 +100,5 @@ TEST(LanguageFileText, LongLineIsCutByCharactersNotBytes) {
 }
 
 }  // namespace
+
+}  // namespace lexor

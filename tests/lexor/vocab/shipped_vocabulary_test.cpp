@@ -5,6 +5,8 @@
 #include "lexor/vocab/vocabulary.h"
 #include "tests/lexor/vocab/store_fixture.h"
 
+namespace lexor {
+
 namespace {
 
 // A text that fits the list line fits the translation line too.
@@ -14,7 +16,7 @@ class ShippedVocabularyTest : public vocab_test::StoreTest {};
 
 TEST_F(ShippedVocabularyTest, EveryEntryHasItsThreeTextsAndFitsTheBrowser) {
   for (const char* name : {"Spanish.src", "Spanish.phr", "Spanish.eng"}) Files().CopyShipped(name);
-  LoadVocabulary();
+  ASSERT_EQ(LoadVocabulary(), LoadOutcome::Complete);
   ASSERT_GT(SectionCount[1], 0);
   ASSERT_GT(SectionCount[2], 0);
   // The three files pair line for line in both sections.
@@ -33,3 +35,5 @@ TEST_F(ShippedVocabularyTest, EveryEntryHasItsThreeTextsAndFitsTheBrowser) {
 }
 
 }  // namespace
+
+}  // namespace lexor

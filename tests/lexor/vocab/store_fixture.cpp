@@ -2,6 +2,8 @@
 
 #include "lexor/screen/display.h"
 
+namespace lexor {
+
 namespace vocab_test {
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -42,9 +44,22 @@ void StoreTest::WriteFiles(std::string_view src, std::string_view phr, std::stri
   Files().Write("Spanish.eng", eng);
 }
 
+void OutOfMemoryTest::UseHeapForEntries(int entries) {
+  pc::MachineSettings settings = DefaultSettings();
+  settings.heapBytes = static_cast<std::size_t>(entries) * kEntryBytes + kEntryBytes - 1;
+  UseMachine(settings);
+}
+
+void OutOfMemoryTest::AnswerLater(std::string_view keys) {
+  constexpr pc::Microseconds kAfterTheBoxOpens = 1000;
+  Machine().TypeAt(kAfterTheBoxOpens, keys);
+}
+
 void StoreTest::Load(std::string_view src, std::string_view phr, std::string_view eng) {
   WriteFiles(src, phr, eng);
-  LoadVocabulary();
+  EXPECT_EQ(LoadVocabulary(), LoadOutcome::Complete);
 }
 
 }  // namespace vocab_test
+
+}  // namespace lexor

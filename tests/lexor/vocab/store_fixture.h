@@ -8,6 +8,8 @@
 #include "lexor/vocab/vocabulary.h"
 #include "tests/support/screen_test.h"
 
+namespace lexor {
+
 namespace vocab_test {
 
 // Lines joined with CR LF, each line ended.
@@ -32,4 +34,24 @@ class StoreTest : public test_support::ScreenTest {
   void Load(std::string_view src, std::string_view phr, std::string_view eng);
 };
 
+// What one entry takes from the heap, the record as a DOS program lays it
+// out: three texts of 256 bytes, 4 bytes of numbers and choices, four
+// references of 4 bytes.
+inline constexpr std::size_t kEntryBytes = 788;
+
+// Four words and two phrases, and a heap that runs out after a number of them.
+class OutOfMemoryTest : public StoreTest {
+ protected:
+  // A heap for this many entries and one byte short of the next.
+  void UseHeapForEntries(int entries);
+  // Keys typed before the box opens are thrown away: type them once it shows.
+  void AnswerLater(std::string_view keys);
+
+  const std::string src = Lines({"uno", "dos", "tres", "cuatro", "*", "hola", "adi\xA2s"});
+  const std::string phr = Lines({"q1", "q2", "q3", "q4", "*", "q5", "q6"});
+  const std::string eng = Lines({"one", "two", "three", "four", "*", "hello", "goodbye"});
+};
+
 }  // namespace vocab_test
+
+}  // namespace lexor

@@ -13,9 +13,13 @@
 #include "tests/lexor/vocab/store_fixture.h"
 #include "tests/support/concat.h"
 
+namespace lexor {
+
 namespace {
 
+using vocab_test::kEntryBytes;
 using vocab_test::Lines;
+using vocab_test::OutOfMemoryTest;
 using vocab_test::Walk;
 using vocab_test::WalkEnglish;
 using Texts = std::vector<std::string>;
@@ -200,7 +204,7 @@ TEST_F(VocabularyTest, FindEntryByNumberGivesNoneForANumberNoEntryHolds) {
 TEST_F(VocabularyTest, FreeVocabularyGivesTheHeapBackAndEmptiesTheStore) {
   const std::size_t before = pc::MaxAvail();
   Load(kSource, kQuestions, kEnglish);
-  EXPECT_EQ(pc::MaxAvail(), before - 5 * kEntryHeapBytes);
+  EXPECT_EQ(pc::MaxAvail(), before - 5 * kEntryBytes);
   FreeVocabulary();
   EXPECT_EQ(pc::MaxAvail(), before);
   EXPECT_EQ(FirstEntry(), nullptr);
@@ -208,96 +212,17 @@ TEST_F(VocabularyTest, FreeVocabularyGivesTheHeapBackAndEmptiesTheStore) {
   EXPECT_EQ(ForeignLetterIndex[1][Slot('C')], nullptr);
 }
 
-// Running out of memory after a number of entries.
-class OutOfMemoryTest : public vocab_test::StoreTest {
- protected:
-  void UseHeapForEntries(int entries) {
-    pc::MachineSettings settings = DefaultSettings();
-    settings.heapBytes = static_cast<std::size_t>(entries) * kEntryHeapBytes + kEntryHeapBytes - 1;
-    UseMachine(settings);
-  }
-  // Keys typed before the box opens are thrown away: type them once it shows.
-  void AnswerLater(std::string_view keys) { Machine().TypeAt(kAfterTheBoxOpens, keys); }
-  static constexpr pc::Microseconds kAfterTheBoxOpens = 1000;
-  const std::string src = Lines({"uno", "dos", "tres", "cuatro", "*", "hola", "adi\xA2s"});
-  const std::string phr = Lines({"q1", "q2", "q3", "q4", "*", "q5", "q6"});
-  const std::string eng = Lines({"one", "two", "three", "four", "*", "hello", "goodbye"});
-};
-
-struct ContinueCase {
-  const char* name;
-  int entries;
-  const char* keys;
-  int words;
-  int phrases;
-};
-void PrintTo(const ContinueCase& c, std::ostream* os) { *os << c.name; }
-
-class OutOfMemoryContinueTest : public OutOfMemoryTest, public ::testing::WithParamInterface<ContinueCase> {};
-
-TEST_P(OutOfMemoryContinueTest, KeepsTheEntriesLoadedSoFar) {
-  const ContinueCase& c = GetParam();
-  UseHeapForEntries(c.entries);
+TEST_F(OutOfMemoryTest, ReportsTheHeapRunningOutAndKeepsWhatItLoaded) {
+  UseHeapForEntries(5);
   WriteFiles(src, phr, eng);
-  AnswerLater(c.keys);
-  LoadVocabulary();
-  EXPECT_EQ(Machine().KeysLeft(), 0u);
-  EXPECT_EQ(SectionCount[1], c.words);
-  EXPECT_EQ(SectionCount[2], c.phrases);
-  const Texts all{"uno", "dos", "tres", "cuatro", "hola", "adi\xA2s"};
-  const Texts allEnglish{"one", "two", "three", "four", "hello", "goodbye"};
-  const auto loaded = static_cast<std::size_t>(c.entries);
-  EXPECT_EQ(Walk(FirstEntry(), &VocabularyEntry::next), Texts(all.begin(), all.begin() + c.entries));
-  EXPECT_EQ(WalkEnglish(FirstEntry(), &VocabularyEntry::next), Texts(allEnglish.begin(), allEnglish.begin() + c.entries));
-  EXPECT_EQ(FindEntryByNumber(c.entries)->questionText.str(), "q" + std::to_string(c.entries));
-  EXPECT_EQ(Walk(AltHead[1], &VocabularyEntry::nextAlt).size(), loaded);
-  EXPECT_EQ(pc::MaxAvail(), kEntryHeapBytes - 1);
-  // The box has put the screen back.
-  EXPECT_EQ(Machine().Row(12), std::string(80, ' '));
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, OutOfMemoryContinueTest,
-                         ::testing::Values(ContinueCase{"YesInTheWords", 3, "Y", 3, 0},
-                                           ContinueCase{"SmallYes", 2, "y", 2, 0},
-                                           ContinueCase{"EscInThePhrases", 5, "\x1B", 4, 1}),
-                         [](const ::testing::TestParamInfo<ContinueCase>& param) { return std::string(param.param.name); });
-
-TEST_F(OutOfMemoryTest, ShowsTheBoxAndIgnoresOtherKeys) {
-  UseHeapForEntries(2);
-  WriteFiles(src, phr, eng);
-  AnswerLater("x");
-  // The box is on the screen while it waits: stop the machine there.
-  EXPECT_THROW(LoadVocabulary(), pc::dos::ProgramEnd);
-  ExpectText(4, 15, test_support::Concat("\xC9", std::string(50, '\xCD'), "\xBB"));
-  ExpectText(5, 15, "\xBA             OOPS! OUT OF MEMORY!");
-  ExpectText(15, 17, "Would you like to continue running this program? \xBA");
-  ExpectText(17, 17, "               <Y>es or <N>o");
-  ExpectText(19, 15, "\xC8");
-  ExpectAttr(5, 15, 79, 52);
-  EXPECT_EQ(SectionCount[1], 2);
-}
-
-TEST_F(OutOfMemoryTest, NoEndsTheProgramAfterTwoConsoleLines) {
-  for (const char answer : {'n', 'N'}) {
-    UseHeapForEntries(3);
-    WriteFiles(src, phr, eng);
-    AnswerLater(std::string(1, answer));
-    const pc::RunResult result = Machine().Run([](const std::vector<std::string>&) {
-      LanguageName = "Spanish";
-      LoadVocabulary();
-      return 1;
-    });
-    EXPECT_EQ(result.exitCode, 0) << answer;
-    EXPECT_EQ(result.message, "OUT OF MEMORY!!\r\nProgram Aborted.\r\n");
-    EXPECT_EQ(FirstEntry(), nullptr);
-    EXPECT_EQ(pc::MaxAvail(), 4 * kEntryHeapBytes - 1);
-    ExpectText(1, 1, "OUT OF MEMORY!!");
-    ExpectText(2, 1, "Program Aborted.");
-    for (int row = 3; row <= 25; ++row) {
-      ExpectText(row, 1, std::string(80, ' '));
-      ExpectAttr(row, 1, 15, 80);
-    }
-  }
+  const pc::ScreenBuffer before = pc::ScreenMemory();
+  EXPECT_EQ(LoadVocabulary(), LoadOutcome::OutOfMemory);
+  EXPECT_TRUE(pc::ScreenMemory() == before) << "the store draws nothing";
+  EXPECT_EQ(SectionCount[1], 4);
+  EXPECT_EQ(SectionCount[2], 1);
+  EXPECT_EQ(FindEntryByNumber(5)->questionText.str(), "q5");
+  EXPECT_EQ(WalkEnglish(AltHead[2], &VocabularyEntry::nextAlt), (Texts{"hello"}));
+  EXPECT_EQ(pc::MaxAvail(), kEntryBytes - 1);
 }
 
 class MissingFileTest : public vocab_test::StoreTest, public ::testing::WithParamInterface<const char*> {};
@@ -314,7 +239,7 @@ TEST_P(MissingFileTest, StopsWithRuntimeError2BeforeAnythingIsDrawn) {
   const pc::RunResult result = Machine().Run([&before](const std::vector<std::string>&) {
     before = pc::ScreenMemory();
     LanguageName = "Spanish";
-    LoadVocabulary();
+    static_cast<void>(LoadVocabulary());  // stops with the run-time error
     return 0;
   });
   EXPECT_EQ(result.exitCode, 2);
@@ -329,3 +254,5 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MissingFileTest, ::testing::Values("Spanish.s
                          });
 
 }  // namespace
+
+}  // namespace lexor

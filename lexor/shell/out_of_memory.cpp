@@ -1,12 +1,18 @@
-#include "lexor/vocab/out_of_memory.h"
+#include "lexor/shell/out_of_memory.h"
 
+#include "lexor/screen/display.h"
 #include "lexor/screen/popup.h"
 #include "lexor/screen/text.h"
+#include "lexor/screen/toolkit_state.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/dos.h"
+#include "pc/screen_memory.h"
+
+namespace lexor {
 
 namespace {
-constexpr TextAttr kWarningAttr = 79;  // white on red
+constexpr TextAttr kWarningAttr = 79;        // white on red
+constexpr TextAttr kClearedScreenAttr = 15;  // white on black
 constexpr std::uint8_t kNo = 'N';
 }  // namespace
 
@@ -27,11 +33,23 @@ const MessageText OutOfMemoryText{
     " ",
 };
 
+void LoadLessonVocabulary() {
+  if (LoadVocabulary() == LoadOutcome::OutOfMemory) AskToContinueOutOfMemory();
+}
+
 void AskToContinueOutOfMemory() {
   MessageBox(0, 0, kWarningAttr, OutOfMemoryText, KeySet{'N', 'Y', 'n', 'y'});
-  if (LastChar != kNo) return;
+  const bool goOn = LastChar != kNo;
+  if (goOn) return;
   FreeVocabularyAndClear();
   pc::dos::WriteConsole("OUT OF MEMORY!!\r\n");
   pc::dos::WriteConsole("Program Aborted.\r\n");
   pc::dos::Terminate(0);
 }
+
+void FreeVocabularyAndClear() {
+  FreeVocabulary();
+  FillRect(1, 1, pc::kScreenRows, pc::kScreenColumns, kClearedScreenAttr, ' ');
+}
+
+}  // namespace lexor

@@ -1,8 +1,10 @@
-#include "lexor/shell/curtain.h"
+#include "lexor/panel/curtain.h"
 
 #include "lexor/screen/display.h"
-#include "lexor/shell/background.h"
+#include "lexor/panel/lesson_state.h"
 #include "pc/clock.h"
+
+namespace lexor {
 
 namespace {
 // Besides the retrace, each pair of rows is held this long, so the curtain
@@ -18,3 +20,5 @@ void CloseCurtain(std::uint8_t top, std::uint8_t left, std::uint8_t rowSpan, std
     pc::Delay(kRowPauseMilliseconds);
   }
 }
+
+}  // namespace lexor

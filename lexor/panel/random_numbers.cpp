@@ -1,8 +1,10 @@
-#include "lexor/shell/random_numbers.h"
+#include "lexor/panel/random_numbers.h"
 
 #include <random>
 
 #include "pc/clock.h"
+
+namespace lexor {
 
 namespace {
 
@@ -22,3 +24,5 @@ int RandomBelow(int bound) {
   std::uniform_int_distribution<int> pick(0, bound - 1);
   return pick(Generator());
 }
+
+}  // namespace lexor

@@ -1,0 +1,27 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a file of lexor/${FOLDER} includes a lexor header outside its
+# own folder and outside ${USES} (a comma-separated list of folders, or of
+# single headers as folder/name.h); touches ${CHECKED} when every include is
+# allowed.
+string(REPLACE "," ";" USES "${USES}")
+file(GLOB files ${ROOT}/${FOLDER}/*.h ${ROOT}/${FOLDER}/*.cpp)
+set(refused "")
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"lexor/")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^#include \"lexor/([^\"]+)\".*" "\\1" header "${include}")
+    string(REGEX REPLACE "/.*" "" folder "${header}")
+    if(NOT folder STREQUAL FOLDER AND NOT folder IN_LIST USES AND NOT header IN_LIST USES)
+      file(RELATIVE_PATH shown ${ROOT} ${file})
+      string(APPEND refused "\n  lexor/${shown} includes lexor/${header}")
+    endif()
+  endforeach()
+endforeach()
+if(refused)
+  string(REPLACE ";" ", " below "${USES}")
+  if(NOT below)
+    set(below "nothing else of lexor")
+  endif()
+  message(FATAL_ERROR "lexor/${FOLDER} may include its own headers and ${below}:${refused}")
+endif()
+file(TOUCH ${CHECKED})
