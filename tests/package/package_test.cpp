@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +153,16 @@ TEST_F(InstalledPackage, APracticeRunRotatesTheLearnersUnitAndTheNextStartFindsI
   ASSERT_TRUE(again.WaitForText(kPraxoMenu)) << again.Screen();
   again.Send("1\r");
   EXPECT_EQ(again.WaitForExit(), 0);
+}
+
+TEST_F(InstalledPackage, AMissingDataFolderIsMadeFromTheCourseAndUsed) {
+  const fs::path own = scratch_.Path() / "my-spanish";
+  e2e::PtySession session(Start(Program("lexor"), {"--mute", "--data", own.string()}));
+  ASSERT_TRUE(session.WaitForText(kTitleText)) << session.Screen();
+  session.Signal(SIGTERM);
+  EXPECT_EQ(session.WaitForExit(), 128 + SIGTERM);
+  EXPECT_EQ(Snapshot(own), Snapshot(Course()));
+  EXPECT_FALSE(fs::exists(DataHome())) << "no learner's folder besides";
 }
 
 TEST_F(InstalledPackage, BadPlacesEndWithOneLineOnTheUntouchedTerminal) {
