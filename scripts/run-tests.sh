@@ -36,4 +36,4 @@ run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMP
 echo "== Release build"
 run_suite "$root/build-release" -DCMAKE_BUILD_TYPE=Release
 echo "== lintian"
-lintian --info --fail-on error "$root"/build-release/tests/package/unpacked/*.deb
+lintian --display-info --fail-on error "$root"/build-release/tests/package/unpacked/*.deb
