@@ -104,7 +104,7 @@ class LineEditor {
   void Draw() {
     // The place after the last character must be on the screen too: the
     // cursor stands there while typing at the end.
-    while (PlaceOf(text_.size()).row > kTextRows) {
+    while (PlaceOf(text_.size()).row > TextRows()) {
       ScrollTextArea();
       --startRow_;
     }

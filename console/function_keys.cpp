@@ -20,6 +20,7 @@ void DrawKeyRow() {
   const FunctionKeyTable& keys = Assigned();
   for (int column = 1; column <= kColumns; ++column) WriteCell(kKeyRow, column, ' ');
   const bool anyAssigned = std::any_of(keys.begin(), keys.end(), [](const auto& text) { return !text.empty(); });
+  ShowKeyRow(anyAssigned);
   if (!anyAssigned) return;
 
   for (int key = 0; key < kFunctionKeyCount; ++key) {

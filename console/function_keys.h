@@ -15,7 +15,7 @@ using FunctionKeyTable = std::array<std::string, kFunctionKeyCount>;
 
 // Sets the assignments and draws row 25: each key has an 8-column slot with
 // its name ("F1") and its text in reverse video. With no key assigned row 25
-// stays blank.
+// is blanked and belongs to the text area.
 void AssignFunctionKeys(const FunctionKeyTable& keys);
 
 // The text a key with this scan code types, or nullptr for a key that is not

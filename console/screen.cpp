@@ -23,7 +23,7 @@ void PrintEmptyLine() { PrintLine({}); }
 void PrintNumber(double value) { Print(FormatNumber(value)); }
 
 void ClearScreen() {
-  for (int row = 1; row <= kTextRows; ++row) {
+  for (int row = 1; row <= TextRows(); ++row) {
     for (int column = 1; column <= kColumns; ++column) WriteCell(row, column, ' ');
   }
   TextCursor() = Cursor{};
@@ -31,7 +31,7 @@ void ClearScreen() {
 }
 
 void MoveCursor(int row, int column) {
-  TextCursor() = Cursor{std::clamp(row, 1, kTextRows), std::clamp(column, 1, kColumns)};
+  TextCursor() = Cursor{std::clamp(row, 1, TextRows()), std::clamp(column, 1, kColumns)};
   ShowCursor();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Printing on the line console. Texts are CP437 bytes and are shown as
 // their glyphs (no byte is a control code). Text runs on past column 80 into
-// the next row; below row 24 rows 1-24 scroll up while row 25 keeps the
-// function-key row.
+// the next row; below the last row of the text area (row 24 while row 25
+// shows the function keys, else row 25) the text area scrolls up.
 #include <string_view>
 
 namespace console {
@@ -15,10 +15,10 @@ void PrintLine(std::string_view cp437);
 void PrintEmptyLine();
 // Prints a number as FormatNumber (console/number.h) writes it: " 7 ".
 void PrintNumber(double value);
-// Blanks rows 1-24 and puts the cursor at row 1, column 1.
+// Blanks the text area and puts the cursor at row 1, column 1.
 void ClearScreen();
-// Moves the cursor to a row (1-24) and column (1-80); values outside are
-// brought to the nearest edge.
+// Moves the cursor to a row of the text area and a column (1-80); values
+// outside are brought to the nearest edge.
 void MoveCursor(int row, int column);
 
 // Where the cursor stands (1-based; the column is 81 right after a

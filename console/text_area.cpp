@@ -15,12 +15,20 @@ std::size_t CellOffset(int row, int column) {
   return static_cast<std::size_t>(((row - 1) * pc::kScreenColumns + (column - 1)) * 2);
 }
 
+bool& KeyRowShown() {
+  static bool shown = true;
+  return shown;
+}
+
 }  // namespace
 
 Cursor& TextCursor() {
   static Cursor cursor;
   return cursor;
 }
+
+int TextRows() { return KeyRowShown() ? kRowsAboveKeyRow : kKeyRow; }
+void ShowKeyRow(bool shown) { KeyRowShown() = shown; }
 
 void WriteCell(int row, int column, std::uint8_t ch, std::uint8_t attr) {
   auto& screen = pc::ScreenMemory();
@@ -32,14 +40,14 @@ void WriteCell(int row, int column, std::uint8_t ch, std::uint8_t attr) {
 void ScrollTextArea() {
   auto& screen = pc::ScreenMemory();
   const std::size_t rowBytes = CellOffset(2, 1);
-  std::memmove(screen.data(), screen.data() + rowBytes, rowBytes * (kTextRows - 1));
-  for (int column = 1; column <= kColumns; ++column) WriteCell(kTextRows, column, kBlank);
+  std::memmove(screen.data(), screen.data() + rowBytes, rowBytes * (TextRows() - 1));
+  for (int column = 1; column <= kColumns; ++column) WriteCell(TextRows(), column, kBlank);
 }
 
 void NextRow() {
   Cursor& cursor = TextCursor();
   cursor.column = 1;
-  if (cursor.row < kTextRows) {
+  if (cursor.row < TextRows()) {
     ++cursor.row;
   } else {
     ScrollTextArea();

@@ -1,14 +1,15 @@
 #pragma once
-// The text area of the line console: rows 1-24 of the screen, which scroll
-// up when text runs past row 24, and the console's cursor in it. Row 25 is
-// left alone (it holds the function-key row). Used by the console's own
-// printing and entry code; programs use console/screen.h and console/entry.h.
+// The text area of the line console and the console's cursor in it: rows
+// 1-24 of the screen while row 25 shows the function keys, else the whole
+// screen; it scrolls up when text runs past its last row. Used by the
+// console's own printing and entry code; programs use console/screen.h and
+// console/entry.h.
 #include <cstdint>
 
 namespace console {
 
-inline constexpr int kTextRows = 24;       // rows 1-24 take the program's text
-inline constexpr int kKeyRow = 25;         // the function-key row
+inline constexpr int kKeyRow = 25;         // the function-key row, the screen's last
+inline constexpr int kRowsAboveKeyRow = kKeyRow - 1;
 inline constexpr int kColumns = 80;
 inline constexpr std::uint8_t kTextAttr = 0x07;  // light grey on black
 
@@ -23,11 +24,15 @@ inline constexpr int kPendingWrapColumn = kColumns + 1;
 
 Cursor& TextCursor();
 
-// Writes one cell of the text area (rows 1-24) or the key row.
+// The text area's rows: 24 while the function-key row is shown, else 25.
+int TextRows();
+void ShowKeyRow(bool shown);
+
+// Writes one cell of the screen (the text area or the key row).
 void WriteCell(int row, int column, std::uint8_t ch, std::uint8_t attr = kTextAttr);
-// Moves rows 2-24 up one row and blanks row 24.
+// Moves the text area's rows up one row and blanks its last row.
 void ScrollTextArea();
-// Moves the cursor to column 1 of the next row, scrolling below row 24.
+// Moves the cursor to column 1 of the next row, scrolling below the last.
 void NextRow();
 // A cursor waiting after column 80 moves to column 1 of the next row.
 void ResolvePendingWrap();

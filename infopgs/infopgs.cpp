@@ -6,6 +6,7 @@
 #include "infopgs/pages.h"
 #include "pc/dos.h"
 
+namespace infopgs {
 namespace {
 
 constexpr std::string_view kPracticeProgram = "praxo";
@@ -28,21 +29,21 @@ void ShowPage(std::span<const std::string_view> lines, std::string_view prompt) 
 
 int InfopgsMain(const std::vector<std::string>&) {
   console::Start();
-  ShowPage(infopgs::UsagePage(), infopgs::kPage1Prompt);
+  ShowPage(UsagePage(), kPage1Prompt);
 
   console::ClearScreen();
   console::PrintEmptyLine();
-  PrintLines(infopgs::DiskPage());
+  PrintLines(DiskPage());
   console::PrintEmptyLine();
-  PrintLines(infopgs::CopyingNotice());
+  PrintLines(CopyingNotice());
   console::PrintEmptyLine();
-  console::PrintLine(infopgs::kStartFromDos);
+  console::PrintLine(kStartFromDos);
   console::PrintEmptyLine();
-  console::TextEntry(infopgs::kPage2Prompt);
+  console::TextEntry(kPage2Prompt);
 
   console::ClearScreen();
-  PrintLines(infopgs::OrderForm());
-  console::TextEntry(infopgs::kPage3Prompt);
+  PrintLines(OrderForm());
+  console::TextEntry(kPage3Prompt);
 
   console::PrintLine(kLoading);
   pc::dos::StartProgram(kPracticeProgram);
@@ -51,3 +52,5 @@ int InfopgsMain(const std::vector<std::string>&) {
   pc::dos::WriteConsole(kPracticeMissing);
   return pc::dos::error::FileNotFound;
 }
+
+}  // namespace infopgs

@@ -2,5 +2,5 @@
 #include "pc/terminal/terminal.h"
 
 int main(int argc, char** argv) {
-  return pc::terminal::Run(argc, argv, {"infopgs", "INFOPGS - information and order form", ""}, InfopgsMain);
+  return pc::terminal::Run(argc, argv, {"infopgs", "INFOPGS - information and order form", ""}, infopgs::InfopgsMain);
 }

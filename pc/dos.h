@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ inline constexpr std::uint16_t PathNotFound = 3;
 inline constexpr std::uint16_t TooManyOpenFiles = 4;
 inline constexpr std::uint16_t AccessDenied = 5;
 inline constexpr std::uint16_t InvalidHandle = 6;
+inline constexpr std::uint16_t SharingViolation = 32;  // someone else changed the file
 inline constexpr std::uint16_t ReadPastEnd = 100;
 inline constexpr std::uint16_t WriteFailure = 101;
 }  // namespace error
@@ -51,11 +53,33 @@ std::uint16_t Delete(std::string_view name);
 
 // Reads a whole file at once.
 std::uint16_t ReadWholeFile(std::string_view name, std::string& contents);
-// Writes a whole file safely: a new file beside the old one, flushed, then
-// renamed over it, with the old file's permissions. On any failure the old
-// file is left as it was. A file without write permission is read-only and
-// gives error 5 (access denied), as DOS refuses a read-only file.
-std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents);
+// Writes a whole file safely: the contents go into a new file of its own,
+// made beside the old file (unnamed while it is written where the disk
+// allows, so that a program killed on the way leaves nothing behind; else
+// under a fresh name that nobody else holds), flushed, given the old file's
+// permissions and owner, and then put in the old file's place in one step.
+// On any failure the old file is left as it was. A new file that a program
+// killed between naming it and putting it in place left behind (the name
+// of the file, a dot, six hexadecimal digits, ".$$$") is removed by the
+// next replacement of that file.
+// - A file without write permission is read-only and gives 5 (access
+//   denied), as DOS refuses a read-only file; so does a file whose owner
+//   the new file cannot keep.
+// - A symbolic link is followed: the file it leads to is replaced in its own
+//   folder and the link stays. A link is followed only when it belongs to
+//   the user running the program or to the owner of the file it leads to;
+//   otherwise, and for a link that leads nowhere, 5.
+// - With `expected` (what the file held when it was read), the file is
+//   replaced only while it still holds exactly that; a file changed or
+//   removed meanwhile is left alone and gives 32 (sharing violation).
+//
+// Test hook: when the environment variable LEXOR_TEST_REPLACE_PAUSE names a
+// FIFO, the service stops once the new file is written and flushed, before
+// anything else: it writes the line "paused" to the FIFO, then waits until
+// a writer opens the FIFO and closes it again. The end-to-end tests kill the
+// program there.
+std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents,
+                               std::optional<std::string_view> expected = std::nullopt);
 
 // Ends the program with an exit code. Exit hooks run, the terminal is
 // restored. Implemented by unwinding to the machine's top level: programs

@@ -8,13 +8,10 @@
 #include <string>
 
 #include "pc/dos.h"
+#include "pc/dos_host.h"
 #include "pc/machine_state.h"
 
 namespace pc::dos {
-namespace {
-
-constexpr mode_t kNewFileMode = 0644;
-constexpr std::string_view kTemporarySuffix = ".$$$";
 
 std::uint16_t ErrorFromErrno(int error) {
   switch (error) {
@@ -24,18 +21,21 @@ std::uint16_t ErrorFromErrno(int error) {
     case EMFILE:
     case ENFILE: return error::TooManyOpenFiles;
     case ENOSPC:
+    case EFBIG:
     case EIO:
     case EDQUOT: return error::WriteFailure;
     default: return error::AccessDenied;
   }
 }
 
+namespace {
+
 std::string InDirectory(std::string_view name) {
   return detail::State().settings.directory + "/" + std::string(name);
 }
 
-// The path for a name: the file of exactly that name, or else one whose name
-// differs only in case (DOS names have no case), or else the name as given.
+}  // namespace
+
 std::string Resolve(std::string_view name) {
   std::string exact = InDirectory(name);
   struct stat info {};
@@ -54,12 +54,6 @@ std::string Resolve(std::string_view name) {
   return found.empty() ? exact : found;
 }
 
-detail::OpenFile* Find(Handle handle) {
-  auto& files = detail::State().files;
-  const auto it = files.find(handle);
-  return it == files.end() ? nullptr : &it->second;
-}
-
 std::uint16_t WriteAll(int descriptor, const void* buffer, std::size_t count) {
   const auto* bytes = static_cast<const char*>(buffer);
   while (count > 0) {
@@ -73,6 +67,14 @@ std::uint16_t WriteAll(int descriptor, const void* buffer, std::size_t count) {
     count -= static_cast<std::size_t>(written);
   }
   return error::None;
+}
+
+namespace {
+
+detail::OpenFile* Find(Handle handle) {
+  auto& files = detail::State().files;
+  const auto it = files.find(handle);
+  return it == files.end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -189,30 +191,6 @@ std::uint16_t ReadWholeFile(std::string_view name, std::string& contents) {
   } while (result == error::None && got == kChunk);
   const std::uint16_t closed = Close(handle);
   return result != error::None ? result : closed;
-}
-
-std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents) {
-  if (!IsPlainFileName(name)) return error::PathNotFound;
-  // The new file gets the resolved name's spelling, so that a file found
-  // without regard to case is replaced, not joined by a second one.
-  const std::string target = Resolve(name);
-  const std::string targetName = target.substr(target.rfind('/') + 1);
-  const std::string temporary = targetName + std::string(kTemporarySuffix);
-  // A file without write permission is read-only, as a DOS file with that
-  // attribute: it is not replaced, whoever runs the program. A file that is
-  // replaced keeps its permissions.
-  struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && (old.st_mode & S_IWUSR) == 0) return error::AccessDenied;
-  Handle handle = 0;
-  if (const auto result = Open(temporary, OpenMode::Create, handle); result != error::None) return result;
-  if (exists) ::fchmod(Find(handle)->descriptor, old.st_mode & ~static_cast<mode_t>(S_IFMT));
-  std::uint16_t result = Write(handle, contents.data(), contents.size());
-  const std::uint16_t closed = Close(handle);
-  if (result == error::None) result = closed;
-  if (result == error::None) result = Rename(temporary, targetName);
-  if (result != error::None) Delete(temporary);
-  return result;
 }
 
 }  // namespace pc::dos

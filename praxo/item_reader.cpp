@@ -10,6 +10,7 @@ constexpr char kComma = ',';
 constexpr char kBlank = ' ';
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
+constexpr std::string_view kQuoteOrLineEnd = "\"\r\n";
 
 bool IsLineEnd(char ch) { return ch == kCarriageReturn || ch == kLineFeed; }
 
@@ -28,7 +29,9 @@ void ItemReader::SkipLineEnd() {
 }
 
 void ItemReader::SkipToEndOfItem() {
-  while (at_ < text_.size() && text_[at_] != kComma && !IsLineEnd(text_[at_])) ++at_;
+  for (; at_ < text_.size() && text_[at_] != kComma && !IsLineEnd(text_[at_]); ++at_) {
+    if (text_[at_] != kBlank) skippedText_ = true;
+  }
   if (at_ < text_.size() && text_[at_] == kComma) {
     ++at_;
   } else {
@@ -42,9 +45,10 @@ std::optional<std::string> ItemReader::Next() {
 
   if (text_[at_] == kQuote) {
     const std::size_t start = at_ + 1;
-    const std::size_t close = std::min(text_.find(kQuote, start), text_.size());
+    const std::size_t close = std::min(text_.find_first_of(kQuoteOrLineEnd, start), text_.size());
     std::string item(text_.substr(start, close - start));
-    at_ = std::min(close + 1, text_.size());
+    at_ = close;
+    if (at_ < text_.size() && text_[at_] == kQuote) ++at_;
     SkipToEndOfItem();
     return item;
   }

@@ -2,11 +2,12 @@
 // Reads the items of a set list or a unit file, one after the other.
 //
 // Blanks and line ends before an item are skipped. An item that begins with
-// a double quote runs to the next double quote (commas, blanks and line ends
-// inside are kept, the quotes are not); whatever follows it up to the next
-// comma or line end is passed over. Any other item runs to the next comma or
-// line end. The comma or line end that ends an item is consumed. A line end
-// is CR LF, CR or LF.
+// a double quote runs to the next double quote (commas and blanks inside are
+// kept, the quotes are not), or to the end of its line when the quote is not
+// closed there: a text never holds a line end. Whatever follows a closing
+// quote up to the next comma or line end is passed over. Any other item runs
+// to the next comma or line end. The comma or line end that ends an item is
+// consumed. A line end is CR LF, CR or LF.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ class ItemReader {
   bool Exhausted() const;
   // The next item; nothing when the text is exhausted.
   std::optional<std::string> Next();
+  // Whether anything but blanks was passed over after a closing quote: the
+  // items read do not hold all of the text.
+  bool SkippedText() const { return skippedText_; }
 
  private:
   void SkipLineEnd();
@@ -29,6 +33,7 @@ class ItemReader {
 
   std::string_view text_;
   std::size_t at_ = 0;
+  bool skippedText_ = false;
 };
 
 }  // namespace praxo

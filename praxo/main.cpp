@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
                             "",
                             {{{"set1.lst"}, {"set2.lst"}, {"set3.lst"}, {"set4.lst"}, {"set5.lst"}},
                              "a set list, one of set1.lst to set5.lst"}},
-                           PraxoMain);
+                           praxo::PraxoMain);
 }

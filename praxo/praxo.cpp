@@ -5,17 +5,21 @@
 #include "praxo/start_up.h"
 #include "praxo/state.h"
 
+namespace praxo {
+
 int PraxoMain(const std::vector<std::string>&) {
-  praxo::ResetState();
-  praxo::StartUp();
-  praxo::EnterSpeedFactor();
+  ResetState();
+  StartUp();
+  EnterSpeedFactor();
   // Every failure of every step comes back here as a Failure; ErrorReturn
   // shows it and the menu follows.
   for (;;) {
     try {
-      if (praxo::MainMenu() == praxo::MenuOutcome::ReturnToDos) return 0;
-    } catch (const praxo::Failure& failure) {
-      praxo::ErrorReturn(failure);
+      if (MainMenu() == MenuOutcome::ReturnToDos) return 0;
+    } catch (const Failure& failure) {
+      ErrorReturn(failure);
     }
   }
 }
+
+}  // namespace praxo

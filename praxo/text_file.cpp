@@ -10,6 +10,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // DOS editors end a text file with Ctrl-Z; nothing after it is text.
 constexpr char kEndOfText = '\x1A';
+// What may follow the end mark without being text: more end marks, blanks
+// and line ends.
+constexpr std::string_view kAfterEndOfText = "\x1A \r\n";
 constexpr std::string_view kForbiddenInName{"/\\\0", 3};
 
 // The first line end of a text: CR LF, CR or LF; CR LF when there is none.
@@ -32,19 +35,27 @@ TextFile ReadTextFile(const std::string& name) {
   RequirePlainName(name);
   std::string bytes;
   FailOnDosError(pc::dos::ReadWholeFile(name, bytes));
-  if (const std::size_t end = bytes.find(kEndOfText); end != std::string::npos) bytes.resize(end);
+  return DecodeTextFile(std::move(bytes));
+}
 
-  pc::DecodedText decoded = pc::DecodeTextFile(bytes);
+TextFile DecodeTextFile(std::string bytes) {
   TextFile file;
+  std::string_view body = bytes;
+  if (const std::size_t end = body.find(kEndOfText); end != std::string_view::npos) {
+    file.textAfterEndMark = body.find_first_not_of(kAfterEndOfText, end) != std::string_view::npos;
+    body = body.substr(0, end);
+  }
+
+  pc::DecodedText decoded = pc::DecodeTextFile(body);
   file.text = std::move(decoded.cp437);
   file.form.utf8 = decoded.wasUtf8;
   file.form.byteOrderMark = decoded.hadByteOrderMark;
   if (decoded.wasUtf8) {
-    std::string_view body = bytes;
     if (decoded.hadByteOrderMark) body.remove_prefix(kByteOrderMark.size());
     file.form.lineEnd = FirstLineEnd(body);
     file.form.lossless = pc::Cp437ToUtf8(file.text) == body;
   }
+  file.bytes = std::move(bytes);
   return file;
 }
 

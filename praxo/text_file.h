@@ -15,8 +15,10 @@ struct TextFileForm {
 };
 
 struct TextFile {
-  std::string text;  // CP437
+  std::string bytes;  // the file as it is stored
+  std::string text;   // CP437, up to a DOS end mark (Ctrl-Z)
   TextFileForm form;
+  bool textAfterEndMark = false;  // more than blanks and line ends after the end mark
 };
 
 // A file name built from an entry must be a plain name in the current
@@ -26,6 +28,8 @@ void RequirePlainName(std::string_view name);
 // Reads a whole text file. A missing file fails as not found, every other
 // error as not accepted.
 TextFile ReadTextFile(const std::string& name);
+// A text file's bytes as ReadTextFile takes them.
+TextFile DecodeTextFile(std::string bytes);
 
 // CP437 text as a file's bytes in the given form.
 std::string EncodeTextFile(std::string_view cp437, const TextFileForm& form);

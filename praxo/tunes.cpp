@@ -3,8 +3,8 @@
 namespace praxo {
 namespace {
 
-// The tune data, one line of numbers per line of the original tune tables:
-// frequency and ticks alternate, and a pair may run on to the next line.
+// The tune data as it was written down, a line of numbers to a row:
+// frequency and ticks alternate, and a pair may run on to the next row.
 // Tune 1, as stored: 136 pairs.
 constexpr std::uint16_t kTune1Data[] = {
     100, 1, 0, 1, 100, 1, 0, 1, 100, 1, 0, 1, 130, 2, 0, 1, 165, 1, 0, 1, 390, 1, 0, 1, 390, 1, 0, 1,

@@ -1,12 +1,9 @@
 #include "praxo/unit_file.h"
 
-#include <vector>
-
 #include "pc/dos.h"
 #include "praxo/failure.h"
 #include "praxo/item_reader.h"
 #include "praxo/state.h"
-#include "praxo/text_file.h"
 
 namespace praxo {
 namespace {
@@ -15,48 +12,48 @@ constexpr std::string_view kUnitPrefix = "UNIT";
 constexpr std::string_view kUnitSuffix = ".DAT";
 constexpr char kQuote = '"';
 
-// How the unit file of the run was stored.
-TextFileForm& UnitForm() {
-  static TextFileForm form;
-  return form;
+// The unit file as the run read it.
+struct UnitAsRead {
+  std::string bytes;
+  TextFileForm form;
+  bool keepAsItIs = false;  // the run did not read all of its text
+};
+
+UnitAsRead& Unit() {
+  static UnitAsRead unit;
+  return unit;
 }
 
-// Whether the unit file holds more than the items of the run: a rewrite
-// of 20 items would lose the rest.
-bool& UnitHoldsMoreItems() {
-  static bool more = false;
-  return more;
+UnitText StoredText(const PracticeItem& item) {
+  return ReverseDirection ? UnitText{item.answerText, item.promptText} : UnitText{item.promptText, item.answerText};
 }
-
-std::string EnglishText(const PracticeItem& item) { return ReverseDirection ? item.answerText : item.promptText; }
-std::string SpanishText(const PracticeItem& item) { return ReverseDirection ? item.promptText : item.answerText; }
 
 std::string Quoted(const std::string& text) { return kQuote + text + kQuote; }
 
-// Whether a unit file's CP437 text reads back as exactly these items.
-bool ReadsBackAs(std::string_view cp437, const std::vector<PracticeItem>& items) {
-  ItemReader reader(cp437);
-  for (const PracticeItem& item : items) {
-    if (reader.Next() != EnglishText(item) || reader.Next() != SpanishText(item)) return false;
+// Whether a unit file's bytes read back as exactly these items and nothing else.
+bool ReadsBackAs(std::string bytes, const std::vector<UnitText>& items) {
+  const TextFile file = DecodeTextFile(std::move(bytes));
+  ItemReader reader(file.text);
+  for (const UnitText& item : items) {
+    if (reader.Next() != item.english || reader.Next() != item.spanish) return false;
   }
-  return reader.Exhausted();
-}
-
-std::string UnitFileCp437(const std::vector<PracticeItem>& items, const std::string& lineEnd) {
-  std::string text;
-  for (const PracticeItem& item : items) {
-    text += Quoted(EnglishText(item)) + ',' + Quoted(SpanishText(item)) + lineEnd;
-  }
-  return text;
+  return reader.Exhausted() && !reader.SkippedText() && !file.textAfterEndMark;
 }
 
 }  // namespace
 
 std::string UnitFileName() { return std::string(kUnitPrefix) + UnitEntry + std::string(kUnitSuffix); }
 
+std::optional<std::string> EncodeUnit(const std::vector<UnitText>& items, const TextFileForm& form) {
+  std::string text;
+  for (const UnitText& item : items) text += Quoted(item.english) + ',' + Quoted(item.spanish) + form.lineEnd;
+  std::string bytes = EncodeTextFile(text, form);
+  if (!ReadsBackAs(bytes, items)) return std::nullopt;
+  return bytes;
+}
+
 void ReadUnit() {
   const TextFile file = ReadTextFile(UnitFileName());
-  UnitForm() = file.form;
   PracticeItems.clear();
   ItemReader reader(file.text);
   while (PracticeItems.size() < kUnitItems) {
@@ -70,25 +67,23 @@ void ReadUnit() {
     }
     if (reader.Exhausted()) break;
   }
-  UnitHoldsMoreItems() = !reader.Exhausted();
+  Unit() = {file.bytes, file.form, !reader.Exhausted() || reader.SkippedText() || file.textAfterEndMark};
   Score = 0;
 }
 
 void SaveRotatedUnit() {
-  if (UnitHoldsMoreItems()) return;
+  const UnitAsRead& unit = Unit();
+  if (unit.keepAsItIs) return;
   const std::size_t firstHalf = PracticeItems.size() / 2;
-  std::vector<PracticeItem> rotated(PracticeItems.begin() + static_cast<std::ptrdiff_t>(firstHalf),
-                                    PracticeItems.end());
-  rotated.insert(rotated.end(), PracticeItems.begin(),
-                 PracticeItems.begin() + static_cast<std::ptrdiff_t>(firstHalf));
-
-  const TextFileForm& form = UnitForm();
-  if (!form.lossless || !ReadsBackAs(UnitFileCp437(rotated, form.lineEnd), rotated)) {
-    Fail(FailureKind::NotAccepted);
+  std::vector<UnitText> rotated;
+  for (std::size_t i = 0; i < PracticeItems.size(); ++i) {
+    rotated.push_back(StoredText(PracticeItems[(firstHalf + i) % PracticeItems.size()]));
   }
-  // A read-only unit file is refused by the DOS layer and stays as it is.
-  if (pc::dos::ReplaceWholeFile(UnitFileName(), EncodeTextFile(UnitFileCp437(rotated, form.lineEnd), form)) !=
-      pc::dos::error::None) {
+  const std::optional<std::string> bytes = EncodeUnit(rotated, unit.form);
+  if (!unit.form.lossless || !bytes) Fail(FailureKind::NotAccepted);
+  // A read-only unit file is refused by the DOS layer and stays as it is;
+  // so does one that was changed since the run read it.
+  if (pc::dos::ReplaceWholeFile(UnitFileName(), *bytes, unit.bytes) != pc::dos::error::None) {
     Fail(FailureKind::NotAccepted);
   }
 }

@@ -113,16 +113,19 @@ TEST_F(ConsoleEntry, NumberEntryRefusesWhatIsNoNumber) {
 }
 
 TEST_F(ConsoleEntry, ALongLineGoesOnInTheNextRowAndScrollsAtTheBottom) {
+  const console::FunctionKeyTable kKeyRow = {"\xA4"};  // the text area ends at row 24
   Type(std::string(20, 'a') + "\r");
   Type(std::string(10, 'b') + "\r");
-  RunConsole([this] {
-    console::TextEntry(std::string(70, '.'));
-    EXPECT_EQ(console::CursorRow(), 3);
-    ExpectText(1, 71, std::string(10, 'a'));
-    ExpectText(2, 1, std::string(10, 'a') + " ");
-    console::MoveCursor(24, 1);
-    console::TextEntry(std::string(75, ','));
-  });
+  RunConsole(
+      [this] {
+        console::TextEntry(std::string(70, '.'));
+        EXPECT_EQ(console::CursorRow(), 3);
+        ExpectText(1, 71, std::string(10, 'a'));
+        ExpectText(2, 1, std::string(10, 'a') + " ");
+        console::MoveCursor(24, 1);
+        console::TextEntry(std::string(75, ','));
+      },
+      kKeyRow);
   ExpectText(22, 1, std::string(75, ',') + "bbbbb");
   ExpectText(23, 1, "bbbbb ");
   ExpectText(24, 1, "  ");

@@ -28,19 +28,32 @@ TEST_F(ConsoleScreen, PrintRunsOnIntoTheNextRow) {
   ExpectText(4, 1, "z ");
 }
 
-TEST_F(ConsoleScreen, RowsOneToTwentyFourScrollUnderTheKeyRow) {
-  RunConsole(
-      [] {
-        for (int i = 1; i <= 30; ++i) console::PrintLine("line " + std::to_string(i));
-        console::Print("last");
-      },
-      kTwoKeys);
-  ExpectText(1, 1, "line 8 ");
-  ExpectText(23, 1, "line 30 ");
-  ExpectText(24, 1, "last ");
-  EXPECT_EQ(Machine().CursorRow(), 24);
-  EXPECT_EQ(Machine().CursorColumn(), 5);
-  ExpectText(25, 1, "F1 \xA4    F2      F3 \xA0    F4      F5      ");
+TEST_F(ConsoleScreen, TextScrollsUnderTheKeyRowOrFillsTheScreen) {
+  const struct {
+    const char* name;
+    console::FunctionKeyTable keys;
+    int lastRow;  // of the text area
+    std::string row25;
+  } cases[] = {
+      {"rows 1 to 24 under the key row", kTwoKeys, 24, "F1 \xA4    F2      F3 \xA0    F4      F5      "},
+      {"all 25 rows without keys", {}, 25, "last "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseMachine(DefaultSettings());
+    RunConsole(
+        [] {
+          for (int i = 1; i <= 30; ++i) console::PrintLine("line " + std::to_string(i));
+          console::Print("last");
+        },
+        c.keys);
+    ExpectText(1, 1, "line " + std::to_string(32 - c.lastRow) + " ");
+    ExpectText(c.lastRow - 1, 1, "line 30 ");
+    ExpectText(c.lastRow, 1, "last ");
+    EXPECT_EQ(Machine().CursorRow(), c.lastRow);
+    EXPECT_EQ(Machine().CursorColumn(), 5);
+    ExpectText(25, 1, c.row25);
+  }
 }
 
 TEST_F(ConsoleScreen, ClearAndMoveLeaveTheKeyRow) {

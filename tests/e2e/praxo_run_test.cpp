@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "pc/code_page.h"
 #include "tests/e2e/support/pty_session.h"
+#include "tests/support/replace_pause.h"
 #include "tests/support/screen_test.h"
 
 namespace {
@@ -26,6 +28,9 @@ constexpr const char* kMenuPrompt = "Select by Number";
 constexpr const char* kLineEnd = "\r\n";
 // CPU time allowed while a prompt waits for a second: 5 ticks (50 ms).
 constexpr long kMostIdleTicks = 5;
+// How long the rewrite may take to reach its pause point: 500 x 10 ms.
+constexpr int kPauseWaits = 500;
+constexpr e2e::milliseconds kPauseStep{10};
 
 struct Item {
   std::string english;  // CP437
@@ -126,6 +131,14 @@ class PraxoInTerminal : public ::testing::Test {
     ASSERT_TRUE(session.WaitForRowText(1, "Unit #  " + unit + " ")) << session.Screen();
   }
 
+  // Answers every item wrongly; the last one's "Press ENTER" is left open.
+  static void AnswerAllWrong(e2e::PtySession& session, const std::vector<Item>& items) {
+    std::string keys;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) keys += std::string("x") + kEnter + kEnter;
+    session.Send(keys + "x" + kEnter);
+    ASSERT_TRUE(session.WaitForRowText(18, pc::Cp437ToUtf8(items.back().spanish))) << session.Screen();
+  }
+
   test_support::TemporaryDirectory folder_;
 };
 
@@ -185,24 +198,61 @@ TEST_F(PraxoInTerminal, AReversedRunLeftWithEscChangesNothing) {
 TEST_F(PraxoInTerminal, KilledDuringTheRewriteTheUnitIsWholeEitherWay) {
   CopyShipped("set1.lst");
   CopyShipped("UNIT5.DAT");
-  const std::string original = FileText("UNIT5.DAT");
-  const std::string rotated = Rotated(original);
-  const std::vector<Item> items = Items(original);
-
-  for (const int delayMicroseconds : {0, 1000}) {
-    SCOPED_TRACE(delayMicroseconds);
-    e2e::PtySession session(Praxo());
-    ASSERT_NO_FATAL_FAILURE(StartUnit(session, "5", false));
-    std::string keys;
-    for (std::size_t i = 0; i + 1 < items.size(); ++i) keys += std::string("x") + kEnter + kEnter;
-    session.Send(keys + "x" + kEnter);
-    ASSERT_TRUE(session.WaitForRowText(18, pc::Cp437ToUtf8(items.back().spanish))) << session.Screen();
-    session.Send(kEnter);  // the last item is done: the rewrite follows
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds));
-    session.Signal(SIGKILL);
-    EXPECT_EQ(session.WaitForExit(), 128 + SIGKILL);
+  const std::set<std::string> files = folder_.Names();
+  const struct {
+    const char* name;
+    bool atThePausePoint;  // else after the delay
+    int delayMicroseconds;
+  } kills[] = {
+      {"inside the rewrite, the new file written", true, 0},
+      {"at once after the last answer", false, 0},
+      {"a millisecond after the last answer", false, 1000},
+  };
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(kill.name);
+    const std::string before = FileText("UNIT5.DAT");
+    {
+      test_support::ReplacePause pause;
+      e2e::Launch launch = Praxo();
+      if (kill.atThePausePoint) launch.Environment(std::string(test_support::ReplacePause::kVariable) + "=" + pause.Path());
+      e2e::PtySession session(launch);
+      ASSERT_NO_FATAL_FAILURE(StartUnit(session, "5", false));
+      ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(session, Items(before)));
+      session.Send(kEnter);  // the last item is done: the rewrite follows
+      if (kill.atThePausePoint) {
+        bool paused = false;
+        for (int wait = 0; wait < kPauseWaits && !paused; ++wait) {
+          paused = pause.Paused(kPauseStep);
+          if (!paused) session.Pump(kPauseStep);
+        }
+        ASSERT_TRUE(paused) << "the kill must land inside the rewrite\n" << session.Screen();
+      } else {
+        std::this_thread::sleep_for(std::chrono::microseconds(kill.delayMicroseconds));
+      }
+      session.Signal(SIGKILL);
+      EXPECT_EQ(session.WaitForExit(), 128 + SIGKILL);
+    }
     const std::string left = FileText("UNIT5.DAT");
-    EXPECT_TRUE(left == original || left == rotated) << left;
+    if (kill.atThePausePoint) {
+      EXPECT_EQ(left, before) << "killed before the new file took the old one's place";
+      EXPECT_EQ(folder_.Names(), files) << "nothing left behind";
+    } else {
+      EXPECT_TRUE(left == before || left == Rotated(before)) << left;
+    }
+
+    // The next run finds the unit whole, rotates it and leaves nothing
+    // beside it (not even a new file named in the moment before the kill).
+    e2e::PtySession next(Praxo());
+    ASSERT_NO_FATAL_FAILURE(StartUnit(next, "5", false));
+    ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(next, Items(left)));
+    next.Send(kEnter);
+    ASSERT_TRUE(next.WaitForText("Su marca es  0 ")) << next.Screen();
+    EXPECT_EQ(FileText("UNIT5.DAT"), Rotated(left));
+    EXPECT_EQ(folder_.Names(), files);
+    next.Send(kEnter);
+    ASSERT_TRUE(next.WaitForText(kMenuPrompt)) << next.Screen();
+    next.Send(std::string("1") + kEnter);
+    EXPECT_EQ(next.WaitForExit(), 0);
   }
 }
 

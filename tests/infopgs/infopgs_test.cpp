@@ -22,17 +22,17 @@ class Infopgs : public ScreenTest {
 TEST_F(Infopgs, ThreePagesThenThePracticeProgram) {
   Machine().SetProgramsAvailable({"praxo"});
   TurnPages(3);
-  const auto result = Machine().Run(InfopgsMain);
+  const auto result = Machine().Run(infopgs::InfopgsMain);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.startProgram, "praxo");
   // The order form filled the screen; its prompt and the hand-off line follow.
-  ExpectText(22, 1, "Press ENTER to Continue   ");
-  ExpectText(23, 1, "Loading Program");
+  ExpectText(23, 1, "Press ENTER to Continue   ");
+  ExpectText(24, 1, "Loading Program");
 }
 
 TEST_F(Infopgs, FirstPageAsWritten) {
   TurnPages(0);
-  Machine().Run(InfopgsMain);
+  Machine().Run(infopgs::InfopgsMain);
   ExpectText(1, 1, std::string(80, ' '));
   ExpectText(2, 1, "This program was designed under the premise that a language is learned ");
   ExpectText(19, 1, "one drill unit at a sitting, run it 3 or 4 times and then take a break.  ");
@@ -41,7 +41,7 @@ TEST_F(Infopgs, FirstPageAsWritten) {
 
 TEST_F(Infopgs, SecondPageEndsWithTheDosLine) {
   TurnPages(1);
-  Machine().Run(InfopgsMain);
+  Machine().Run(infopgs::InfopgsMain);
   ExpectText(2, 1, std::string(infopgs::DiskPage()[0]));
   ExpectText(15, 1, std::string(infopgs::CopyingNotice()[0]));
   ExpectText(22, 1, "Enter go to start the program from DOS.  May all your learning be pleasant!  ");
@@ -52,27 +52,30 @@ TEST_F(Infopgs, SecondPageEndsWithTheDosLine) {
 // code page.
 TEST_F(Infopgs, SecondPageTellsHowTheUnitsAreWritten) {
   TurnPages(1);
-  Machine().Run(InfopgsMain);
+  Machine().Run(infopgs::InfopgsMain);
   ExpectText(8, 1, "usted, with the pronoun written except in commands; (informal) asks for t\xA3 ");
   ExpectText(10, 1, "marked.  In a reversed run, type the hint too: \"We are worried (feminine).\"  ");
 }
 
 TEST_F(Infopgs, OrderFormFillsTheScreen) {
   TurnPages(2);
-  Machine().Run(InfopgsMain);
-  // Row 1 of the form is empty and has scrolled away under the prompt.
-  ExpectText(6, 1, "         Please rush the Ubo Series Disk to: ______________________________");
-  ExpectText(8, 1, "         " + std::string(66, '_'));
-  ExpectText(9, 1, "          apt        street            city              state        zip");
-  ExpectText(11, 1, "         Enclosed is payment for the following:");
-  for (int row = 13; row <= 21; row += 2) ExpectText(row, 1, "         _____", "an order line");
-  ExpectText(23, 1, "You can print the file ORDER for this form");
-  ExpectText(24, 1, "Press ENTER to Continue   ");
+  Machine().Run(infopgs::InfopgsMain);
+  const std::string blank(80, ' ');
+  for (int row : {1, 5, 6, 8, 11, 13, 15, 17, 19, 21, 23}) ExpectText(row, 1, blank, "an empty row");
+  for (int row = 2; row <= 4; ++row) EXPECT_NE(Machine().Row(row), blank) << "the seller, row " << row;
+  ExpectText(7, 1, "         Please rush the Ubo Series Disk to: ______________________________ ");
+  ExpectText(9, 1, "         " + std::string(66, '_') + " ");
+  ExpectText(10, 1, "          apt        street            city              state        zip ");
+  ExpectText(12, 1, "         Enclosed is payment for the following: ");
+  for (int row = 14; row <= 22; row += 2) ExpectText(row, 1, "         _____ ", "an order line");
+  ExpectText(24, 1, "You can print the file ORDER for this form ");
+  ExpectText(25, 1, "Press ENTER to Continue    ");
+  EXPECT_EQ(Machine().CursorRow(), 25);
 }
 
 TEST_F(Infopgs, MissingPracticeProgramIsReported) {
   TurnPages(3);
-  const auto result = Machine().Run(InfopgsMain);
+  const auto result = Machine().Run(infopgs::InfopgsMain);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_TRUE(result.startProgram.empty());
   EXPECT_NE(result.message.find("PRAXO"), std::string::npos) << result.message;

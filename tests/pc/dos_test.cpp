@@ -53,8 +53,7 @@ TEST_F(Dos, ReplaceWholeFileLeavesNoPartialFile) {
   Files().Write("unit5.dat", "old");
   EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", "new contents"), 0);
   EXPECT_EQ(Files().Read("unit5.dat"), "new contents");
-  EXPECT_FALSE(Files().Exists("UNIT5.DAT")) << "the file keeps its spelling";
-  EXPECT_FALSE(Files().Exists("unit5.dat.$$$"));
+  EXPECT_EQ(Files().Names(), std::set<std::string>{"unit5.dat"}) << "the file keeps its spelling, nothing beside it";
 
   // A folder that cannot be written: the old file stays whole.
   ::chmod(Files().Path().c_str(), 0555);

@@ -28,7 +28,9 @@ TEST(ItemReader, ReadsItemsOfEveryLayout) {
       {"a  ,b  \r\n", {"a  ", "b  "}},                       // blanks after it stay
       {"\"a, b\",c", {"a, b", "c"}},                         // a comma inside quotes
       {"\"  padded  \",\"\"", {"  padded  ", ""}},           // quoted blanks, an empty text
-      {"\"two\r\nlines\",x", {"two\r\nlines", "x"}},         // a line end inside quotes
+      {"\"two\r\nlines\",x", {"two", "lines\"", "x"}},      // a quote is not closed after its line
+      {"\"open\r\n\"next\"", {"open", "next"}},             // an unclosed quote ends at the line end
+      {"\"open\n", {"open"}},
       {"\"a\"  ,\"b\"\r\n", {"a", "b"}},                     // blanks after the closing quote
       {"\"a\"junk,b", {"a", "b"}},                           // anything else up to the comma
       {"\"unclosed, to the end", {"unclosed, to the end"}},
@@ -39,6 +41,27 @@ TEST(ItemReader, ReadsItemsOfEveryLayout) {
       {" \r\n \n", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(AllItems(c.text), c.items) << "[" << c.text << "]";
+}
+
+TEST(ItemReader, TellsWhetherTextWasPassedOver) {
+  const struct {
+    std::string text;
+    bool skipped;
+  } cases[] = {
+      {"\"a\",\"b\"\r\n", false},
+      {"\"a\"  ,  \"b\"   \r\n", false},                // blanks are layout
+      {"\"Good morning\" (formal),\"Buenos d\xA1" "as\"", true},
+      {"\"a\"\tb,c", true},
+      {"\"a\"b", true},
+      {"\"unclosed\r\nx", false},
+      {"a b,c d", false},
+  };
+  for (const auto& c : cases) {
+    praxo::ItemReader reader(c.text);
+    while (reader.Next()) {
+    }
+    EXPECT_EQ(reader.SkippedText(), c.skipped) << "[" << c.text << "]";
+  }
 }
 
 TEST(ItemReader, ExhaustedWhenOnlyBlanksAndLineEndsAreLeft) {

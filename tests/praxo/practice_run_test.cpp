@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "praxo/state.h"
 #include "tests/praxo/praxo_test.h"
 #include "tests/praxo/screens.h"
+#include "tests/support/write_limit.h"
 
 namespace {
 
@@ -166,16 +170,62 @@ TEST_F(PraxoRun, ADosEndOfFileMarkEndsTheUnit) {
   EXPECT_EQ(Files().Read("UNIT4.DAT"), UnitFileBytes(Rotated(items))) << "read as 20 items and rotated";
 }
 
-TEST_F(PraxoRun, AUnitOfMoreThanTwentyItemsIsNotCutByTheRewrite) {
-  const auto items = NumberedItems(23);
-  const std::string original = UnitFileBytes(items);
-  Files().Write("UNIT6.DAT", original);
-  StartUnit("6");
-  RunThrough(NumberedItems(20), 2);
+TEST_F(PraxoRun, AFileTheRunDidNotReadWhollyIsLeftAsItIs) {
+  const auto twenty = NumberedItems(20);
+  const std::vector<UnitItem> firstTen(twenty.begin(), twenty.begin() + 10);
+  const std::vector<UnitItem> lastTen(twenty.begin() + 10, twenty.end());
+  const std::vector<UnitItem> greeting = {{"Good morning", "Buenos d\xA1" "as"}, {"cat", "gato"}};
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<UnitItem> asked;
+  } cases[] = {
+      {"items after the 20th", UnitFileBytes(NumberedItems(23)), twenty},
+      {"items after a DOS end mark", UnitFileBytes(firstTen) + "\x1A" + UnitFileBytes(lastTen), firstTen},
+      {"text after a closing quote", "\"Good morning\" (formal),\"Buenos d\xA1" "as\"\r\n\"cat\",\"gato\"\r\n", greeting},
+      // Without the passed-over byte the file would read back as UTF-8.
+      {"the only byte that is not UTF-8 passed over", "\"why\",\"\xC2\xA8por qu\xC3\xA9?\" \xFF\r\n\"cat\",\"gato\"\r\n",
+       {{"why", "\xC2\xA8por qu\xC3\xA9?"}, {"cat", "gato"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files().Write("UNIT6.DAT", c.bytes);
+    Restart();
+    StartUnit("6");
+    RunThrough(c.asked, c.asked.size());
+    Line("");
+    if (c.asked.size() >= 15) Line("s");  // no music
+    RunPraxo();
+    EXPECT_EQ(praxo::Score, static_cast<int>(c.asked.size())) << "every item asked and matched";
+    ExpectRow(20, kMenuPrompt);
+    EXPECT_EQ(Files().Read("UNIT6.DAT"), c.bytes);
+  }
+}
+
+TEST_F(PraxoRun, AnUnclosedQuoteEndsAtTheEndOfItsLine) {
+  Files().Write("UNIT5.DAT", "\"hello\",\"hola\"\r\n\"cat\",\"gato\r\n");
+  StartUnit("5");
+  RunThrough({{"hello", "hola"}, {"cat", "gato"}}, 2);
   Line("");
   RunPraxo();
-  EXPECT_EQ(Files().Read("UNIT6.DAT"), original) << "items 21 to 23 are kept";
+  EXPECT_EQ(praxo::Score, 2);
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), "\"cat\",\"gato\"\r\n\"hello\",\"hola\"\r\n");
+}
+
+TEST_F(PraxoRun, ALinkedUnitRotatesWhereTheLinkLeads) {
+  namespace fs = std::filesystem;
+  const auto items = NumberedItems(20);
+  fs::create_directory(Files().Path() / "shared");
+  std::ofstream(Files().Path() / "shared" / "unit5.txt", std::ios::binary) << UnitFileBytes(items);
+  fs::create_symlink("shared/unit5.txt", Files().Path() / "UNIT5.DAT");
+  StartUnit("5");
+  RunThrough(items, 0);
+  Line("");
+  RunPraxo();
   ExpectRow(20, kMenuPrompt);
+  EXPECT_TRUE(fs::is_symlink(Files().Path() / "UNIT5.DAT")) << "the link stays";
+  EXPECT_EQ(Files().Read("shared/unit5.txt"), UnitFileBytes(Rotated(items)));
+  EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "shared", "UNIT5.DAT"}));
 }
 
 TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
@@ -300,43 +350,45 @@ TEST_F(PraxoRun, UnitFilesWithoutWholeItemsAreNotAccepted) {
   }
 }
 
-TEST_F(PraxoRun, AFailedRewriteLeavesTheOldFileAndShowsNoScore) {
-  const auto items = NumberedItems(20);
-  const std::string original = UnitFileBytes(items);
-  Files().Write("UNIT5.DAT", original);
-  // The new file cannot be made beside the old one.
-  std::filesystem::create_directory(Files().Path() / "UNIT5.DAT.$$$");
-  StartUnit("5");
-  RunThrough(items, 20);
-  RunPraxo();
-  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
-  ExpectRow(11, kErrorContinue);
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
-}
-
-TEST_F(PraxoRun, AReadOnlyUnitIsNotReplaced) {
+TEST_F(PraxoRun, ARewriteThatCannotBeDoneLeavesTheFileAndShowsNoScore) {
   namespace fs = std::filesystem;
-  const auto items = NumberedItems(20);
-  const std::string original = UnitFileBytes(items);
-  Files().Write("UNIT5.DAT", original);
+  const std::string numbered = UnitFileBytes(NumberedItems(20));
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<UnitItem> items;
+    std::size_t diskSpace;  // bytes a file may take; 0 for no limit
+    bool readOnly;
+  } cases[] = {
+      {"the disk is full", numbered, NumberedItems(20), numbered.size() / 2, false},
+      {"the file is read-only", numbered, NumberedItems(20), 0, true},
+      {"a text holds a quote", "say \"hi\",diga \"hola\"\r\ncat,gato\r\n",
+       {{"say \"hi\"", "diga \"hola\""}, {"cat", "gato"}}, 0, false},
+      {"a UTF-8 character CP437 lacks", "\"euro\",\"\xE2\x82\xAC\"\r\n\"tree\",\"\xC3\xA1rbol\"\r\n",
+       {{"euro", "?"}, {"tree", "\xA0rbol"}}, 0, false},
+  };
   const fs::path unit = Files().Path() / "UNIT5.DAT";
-  fs::permissions(unit, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  StartUnit("5");
-  RunThrough(items, 20);
-  RunPraxo();
-  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
-  EXPECT_EQ(fs::status(unit).permissions() & fs::perms::owner_write, fs::perms::none);
-}
-
-TEST_F(PraxoRun, ATextWithAQuoteCannotBeWrittenBack) {
-  const std::string original = "say \"hi\",diga \"hola\"\r\ncat,gato\r\n";
-  Files().Write("UNIT5.DAT", original);
-  StartUnit("5");
-  RunThrough({{"say \"hi\"", "diga \"hola\""}, {"cat", "gato"}}, 2);
-  RunPraxo();
-  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (fs::exists(unit)) fs::permissions(unit, fs::perms::owner_write, fs::perm_options::add);
+    Files().Write("UNIT5.DAT", c.bytes);
+    if (c.readOnly) fs::permissions(unit, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Restart();
+    StartUnit("5");
+    RunThrough(c.items, c.items.size());
+    {
+      std::optional<test_support::WriteLimit> full;
+      if (c.diskSpace > 0) full.emplace(c.diskSpace);
+      RunPraxo();
+    }
+    ExpectRow(10, std::string(26, ' ') + kNotAccepted);
+    ExpectRow(11, kErrorContinue);
+    EXPECT_EQ(Files().Read("UNIT5.DAT"), c.bytes);
+    EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "UNIT5.DAT"})) << "nothing left beside it";
+    if (c.readOnly) {
+      EXPECT_EQ(fs::status(unit).permissions() & fs::perms::owner_write, fs::perms::none);
+    }
+  }
 }
 
 TEST_F(PraxoRun, AUtf8UnitIsShownInCp437AndWrittenBackInUtf8) {
@@ -359,16 +411,6 @@ TEST_F(PraxoRun, AUtf8UnitIsShownInCp437AndWrittenBackInUtf8) {
   EXPECT_EQ(praxo::Score, 3);
   EXPECT_EQ(Files().Read("UNIT5.DAT"),
             "\xEF\xBB\xBF\"Spain\",\"Espa\xC3\xB1" "a\"\n\"why?\",\"\xC2\xBFpor qu\xC3\xA9?\"\n\"tree\",\"\xC3\xA1rbol\"\n");
-}
-
-TEST_F(PraxoRun, AUtf8UnitWithCharactersCp437LacksIsLeftAlone) {
-  const std::string original = "\"euro\",\"\xE2\x82\xAC\"\r\n\"tree\",\"\xC3\xA1rbol\"\r\n";
-  Files().Write("UNIT5.DAT", original);
-  StartUnit("5");
-  RunThrough({{"euro", "?"}, {"tree", "\xA0rbol"}}, 2);
-  RunPraxo();
-  ExpectRow(10, std::string(26, ' ') + kNotAccepted);
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
 }
 
 TEST_F(PraxoRun, AFractionalUnitNumberIsShownAndRotated) {

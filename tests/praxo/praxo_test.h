@@ -27,7 +27,7 @@ std::string SetListBytes(int count);
 
 class PraxoTest : public test_support::ScreenTest {
  protected:
-  pc::RunResult RunPraxo() { return Machine().Run(PraxoMain); }
+  pc::RunResult RunPraxo() { return Machine().Run(praxo::PraxoMain); }
   // A fresh machine (same folder, files kept) and an empty key script.
   void Restart();
 

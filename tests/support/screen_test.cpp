@@ -40,6 +40,12 @@ std::string TemporaryDirectory::Read(std::string_view name) const {
 
 bool TemporaryDirectory::Exists(std::string_view name) const { return std::filesystem::exists(path_ / name); }
 
+std::set<std::string> TemporaryDirectory::Names() const {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 void TemporaryDirectory::CopyShipped(std::string_view name) const {
   std::filesystem::copy_file(SourceDirectory() / "data" / name, path_ / name,
                              std::filesystem::copy_options::overwrite_existing);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ class TemporaryDirectory {
   // Reads a file back ("" when it is missing).
   std::string Read(std::string_view name) const;
   bool Exists(std::string_view name) const;
+  // The names of everything in the folder (links and folders included).
+  std::set<std::string> Names() const;
   // Copies a file of the shipped data/ folder into this one.
   void CopyShipped(std::string_view name) const;
 
