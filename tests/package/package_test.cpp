@@ -155,6 +155,17 @@ TEST_F(InstalledPackage, APracticeRunRotatesTheLearnersUnitAndTheNextStartFindsI
   EXPECT_EQ(again.WaitForExit(), 0);
 }
 
+TEST_F(InstalledPackage, PraxoStartedThroughItsLinkFindsInfopgsBesideItself) {
+  e2e::PtySession session(Start(Program("praxo")));
+  ASSERT_TRUE(session.WaitForText("To Change Your Factor Again Restart Program", kTitleTimeout)) << session.Screen();
+  session.Send("0\r");
+  ASSERT_TRUE(session.WaitForText(kPraxoMenu)) << session.Screen();
+  session.Send("3\r");
+  ASSERT_TRUE(session.WaitForText("This program was designed under the premise")) << session.Screen();
+  session.Signal(SIGTERM);
+  EXPECT_EQ(session.WaitForExit(), 128 + SIGTERM);
+}
+
 TEST_F(InstalledPackage, AMissingDataFolderIsMadeFromTheCourseAndUsed) {
   const fs::path own = scratch_.Path() / "my-spanish";
   e2e::PtySession session(Start(Program("lexor"), {"--mute", "--data", own.string()}));
