@@ -1,5 +1,6 @@
 #include "pc/code_page.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pc {
@@ -126,16 +127,16 @@ bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& out) {
   return true;
 }
 
-bool IsUtf8WithNonAscii(std::string_view bytes) {
-  bool nonAscii = false;
-  std::size_t pos = 0;
-  char32_t ch = 0;
-  while (pos < bytes.size()) {
-    if (!NextCodePoint(bytes, pos, ch)) return false;
-    if (ch >= kFirstUpperHalf) nonAscii = true;
-  }
-  return nonAscii;
+// Bytes a character takes by its first byte; 0 for a byte that cannot begin one.
+std::size_t SequenceLength(std::uint8_t lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
 }
+
+constexpr std::size_t kLongestSequence = 4;
 
 }  // namespace
 
@@ -210,7 +211,9 @@ DecodedText DecodeTextFile(std::string_view bytes) {
   const bool bom = body.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   if (bom) body.remove_prefix(kByteOrderMark.size());
   // A byte-order mark is itself non-ASCII UTF-8.
-  if (IsUtf8WithNonAscii(bytes)) {
+  Utf8Detector detector;
+  detector.Feed(bytes);
+  if (detector.IsUtf8()) {
     result.cp437 = Utf8ToCp437(body);
     result.wasUtf8 = true;
     result.hadByteOrderMark = bom;
@@ -218,6 +221,46 @@ DecodedText DecodeTextFile(std::string_view bytes) {
     result.cp437 = std::string(bytes);
   }
   return result;
+}
+
+void Utf8Detector::Feed(std::string_view bytes) {
+  if (invalid_) return;
+  std::size_t pos = 0;
+  char32_t ch = 0;
+  if (!pending_.empty()) {
+    // Complete the character begun in the last piece.
+    const std::size_t missing = SequenceLength(static_cast<std::uint8_t>(pending_[0])) - pending_.size();
+    const std::size_t taken = std::min(missing, bytes.size());
+    pending_.append(bytes.substr(0, taken));
+    if (taken < missing) return;
+    std::size_t inPending = 0;
+    if (!NextCodePoint(pending_, inPending, ch)) {
+      invalid_ = true;
+      return;
+    }
+    nonAscii_ = true;
+    pending_.clear();
+    pos = taken;
+  }
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    if (NextCodePoint(bytes, pos, ch)) {
+      if (ch >= kFirstUpperHalf) nonAscii_ = true;
+      continue;
+    }
+    // A character cut at the end of the piece waits for the next one; its
+    // bytes so far must be a valid beginning.
+    const std::string_view rest = bytes.substr(start);
+    const std::size_t length = SequenceLength(static_cast<std::uint8_t>(rest[0]));
+    const bool continues = std::all_of(rest.begin() + 1, rest.end(),
+                                       [](char b) { return (static_cast<std::uint8_t>(b) & 0xC0) == 0x80; });
+    if (length > rest.size() && rest.size() < kLongestSequence && continues) {
+      pending_ = rest;
+    } else {
+      invalid_ = true;
+    }
+    return;
+  }
 }
 
 }  // namespace pc

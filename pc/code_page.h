@@ -31,6 +31,22 @@ struct DecodedText {
 };
 DecodedText DecodeTextFile(std::string_view bytes);
 
+// The same decision for a file read a piece at a time: feed its bytes in
+// order (a character may be split between two pieces), then ask.
+class Utf8Detector {
+ public:
+  void Feed(std::string_view bytes);
+  // Once true, no later byte changes the answer: the file is CP437.
+  bool Invalid() const { return invalid_; }
+  // Whether all the bytes fed are valid UTF-8 holding a non-ASCII byte.
+  bool IsUtf8() const { return !invalid_ && pending_.empty() && nonAscii_; }
+
+ private:
+  std::string pending_;  // the start of a character whose rest is still to come
+  bool invalid_ = false;
+  bool nonAscii_ = false;
+};
+
 // CP437 text as UTF-8 (characters by UnicodeOfText).
 std::string Cp437ToUtf8(std::string_view cp437);
 // UTF-8 as CP437; characters that CP437 lacks become '?'.

@@ -85,6 +85,9 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 std::uint16_t Open(std::string_view name, OpenMode mode, Handle& handle) {
+  // A file takes time to reach, and a PC's display shows its memory all the
+  // while: what the program has drawn so far is on the screen meanwhile.
+  detail::ShowScreen();
   if (!IsPlainFileName(name)) return error::PathNotFound;
   const std::string path = Resolve(name);
   int flags = O_CLOEXEC;

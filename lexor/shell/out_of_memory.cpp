@@ -34,7 +34,7 @@ const MessageText OutOfMemoryText{
 };
 
 void LoadLessonVocabulary() {
-  if (LoadVocabulary() == LoadOutcome::OutOfMemory) AskToContinueOutOfMemory();
+  LoadVocabulary(AskToContinueOutOfMemory);
 }
 
 void AskToContinueOutOfMemory() {

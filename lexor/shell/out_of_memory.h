@@ -8,7 +8,8 @@ namespace lexor {
 // The box shown when the heap cannot hold another entry.
 extern const MessageText OutOfMemoryText;
 
-// LoadVocabulary; when the heap ran out, AskToContinueOutOfMemory.
+// LoadVocabulary, asking AskToContinueOutOfMemory as soon as the heap is
+// spent.
 void LoadLessonVocabulary();
 
 // Shows OutOfMemoryText and waits for Y, N or Esc. Returns when the learner

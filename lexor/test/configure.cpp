@@ -62,16 +62,17 @@ void ShowHint(TextAttr rowAttr, const ColourLine& line) {
   ShowHintLine(line, rowAttr);
 }
 
-// Takes a number from the edit field and returns the scan code the box goes
-// on with (also left in LastScan). F2 takes the whole pool and passes the
-// focus back to the level field (Up). A number outside 1 to poolTotal is set
-// to the nearer bound, and the key that ended the entry is dropped (0)
-// unless it was Esc, so that the learner sees the corrected number first.
-std::uint8_t EnterCount(int poolTotal) {
+// Takes a number from the edit field, which opens holding `typed`, and
+// returns the scan code the box goes on with (also left in LastScan). F2
+// takes the whole pool and passes the focus back to the level field (Up). A
+// number outside 1 to poolTotal is set to the nearer bound, and the key that
+// ended the entry is dropped (0) unless it was Esc, so that the learner sees
+// the corrected number first: `corrected` tells the caller to open the field
+// again holding it.
+std::uint8_t EnterCount(int poolTotal, Text typed, bool& corrected) {
   static const KeySet kDigits = KeySet::Range('0', '9');
   static const KeySet kExitKeys{pc::scan::Esc, pc::scan::Enter, pc::scan::F2, pc::scan::Up, pc::scan::Down};
   ShowHint(kCountHintRowAttr, CountHelpLine);
-  Text typed;
   bool changed = false;
   EditField(kNumberRow, kNumberColumn, typed, kNumberDigits, true, kDigits, kExitKeys, LastScan, changed, kNumberAttr,
             kNumberEditAttr);
@@ -82,7 +83,7 @@ std::uint8_t EnterCount(int poolTotal) {
     ending = pc::scan::Up;
   }
   if (!typed.empty()) QuestionCount = TextToInt(typed);
-  bool corrected = false;
+  corrected = false;
   if (QuestionCount > poolTotal) {
     QuestionCount = poolTotal;
     corrected = true;
@@ -139,6 +140,7 @@ void ConfigureTest() {
 
   bool levelFocus = true;
   bool running = true;
+  bool corrected = false;  // the last entry was corrected: the field shows the number it became
   DrawMessageText(0, kBoxColumn, kBoxAttr, TestConfigText);
   while (running) {
     DrawLevel(levelFocus);
@@ -149,7 +151,8 @@ void ConfigureTest() {
       ReadKeyPress(LastChar, LastScan);
       key = LastScan;
     } else {
-      key = EnterCount(poolTotal);
+      const Text typed = corrected ? IntToText(static_cast<std::uint16_t>(QuestionCount)) : Text();
+      key = EnterCount(poolTotal, typed, corrected);
     }
 
     switch (key) {

@@ -48,6 +48,7 @@ constexpr std::uint8_t kScoreHintRow = 21;
 // A revealed text longer than this moves two columns left, into the choice's parentheses.
 constexpr std::size_t kRevealFitsAtAnswerColumn = 38;
 constexpr std::uint8_t kWideRevealColumn = 37;
+constexpr std::size_t kRevealBrackets = 2;
 
 constexpr std::string_view kNoneOfTheAbove = "None of the above";
 constexpr std::string_view kPrompt = "Please choose one of the following:";
@@ -142,11 +143,14 @@ void MarkAnswer(const VocabularyEntry& entry) {
                   entry.foreignText);
   } else {
     WriteText(kNoneRevealRow, kAnswerColumn, kRightAnswerAttr, Text(std::string(kNoneOfTheAbove) + " - "));
-    Text revealed("(");
-    revealed += entry.foreignText;
-    revealed += ")";
     const std::uint8_t col = entry.foreignText.size() <= kRevealFitsAtAnswerColumn ? kAnswerColumn : kWideRevealColumn;
-    WriteInWindow(kRevealRow, col, kRightAnswerAttr, revealed);
+    // A text too long for the window is cut inside its brackets.
+    Text inside = entry.foreignText;
+    inside.truncate(static_cast<std::size_t>(kInsideRight - col + 1) - kRevealBrackets);
+    Text revealed("(");
+    revealed += inside;
+    revealed += ")";
+    WriteText(kRevealRow, col, kRightAnswerAttr, revealed);
   }
   const bool right = entry.correctChoice == entry.chosenChoice;
   WriteText(kVerdictRow, kInsideLeft, right ? kCorrectAttr : kIncorrectAttr,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace lexor {
 
@@ -11,6 +12,18 @@ constexpr std::uint8_t kCaseDistance = 'a' - 'A';
 
 std::uint8_t Folded(std::uint8_t ch) {
   return ch >= 'a' && ch <= 'z' ? static_cast<std::uint8_t>(ch - kCaseDistance) : ch;
+}
+
+// The entries of a section in English order.
+std::vector<VocabularyEntry*> SortedSection(int section) {
+  std::vector<VocabularyEntry*> entries;
+  entries.reserve(static_cast<std::size_t>(std::max(SectionCount[section], 0)));
+  VocabularyEntry* entry = SectionHead[section];
+  for (int k = 0; k < SectionCount[section]; ++k, entry = entry->next) entries.push_back(entry);
+  std::stable_sort(entries.begin(), entries.end(), [](const VocabularyEntry* a, const VocabularyEntry* b) {
+    return EnglishKeyLess(a->englishText, b->englishText);
+  });
+  return entries;
 }
 
 }  // namespace
@@ -25,42 +38,22 @@ bool EnglishKeyLess(const Text& a, const Text& b) {
   return a.size() < b.size();
 }
 
-void EnglishOrderBuilder::Insert(VocabularyEntry& entry, int section) {
-  VocabularyEntry*& head = AltHead[section];
-  if (head == nullptr) {
-    // The first of its section: a phrase hangs on after the last word.
-    entry.prevAlt = section == kWordsSection ? nullptr : lastWord_;
-    if (section == kWordsSection) {
-      lastWord_ = &entry;
-    } else if (lastWord_ != nullptr) {
-      lastWord_->nextAlt = &entry;
+void LinkEnglishOrder() {
+  VocabularyEntry* lastWord = nullptr;
+  for (const int section : {kWordsSection, kPhrasesSection}) {
+    const std::vector<VocabularyEntry*> sorted = SortedSection(section);
+    // The first phrase points back to the last word; the first word to none.
+    VocabularyEntry* before = section == kWordsSection ? nullptr : lastWord;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      sorted[i]->prevAlt = i == 0 ? before : sorted[i - 1];
+      sorted[i]->nextAlt = i + 1 < sorted.size() ? sorted[i + 1] : nullptr;
     }
-    head = &entry;
-    return;
+    AltHead[section] = sorted.empty() ? nullptr : sorted.front();
+    if (section == kWordsSection && !sorted.empty()) lastWord = sorted.back();
   }
-  VocabularyEntry* q = head;
-  while (true) {
-    if (EnglishKeyLess(entry.englishText, q->englishText)) {
-      VocabularyEntry* p = q->prevAlt;
-      q->prevAlt = &entry;
-      entry.nextAlt = q;
-      entry.prevAlt = p;
-      // A new first phrase takes over the link back to the last word, but
-      // the last word keeps pointing at the phrase placed first.
-      if (p == nullptr || q == head) {
-        head = &entry;
-      } else {
-        p->nextAlt = &entry;
-      }
-      return;
-    }
-    if (q->nextAlt == nullptr) break;
-    q = q->nextAlt;
-  }
-  q->nextAlt = &entry;
-  entry.prevAlt = q;
-  entry.nextAlt = nullptr;
-  if (section == kWordsSection) lastWord_ = &entry;
+  // The words run on into the phrases at their head in file order, whatever
+  // its English place.
+  if (lastWord != nullptr) lastWord->nextAlt = SectionHead[kPhrasesSection];
 }
 
 }  // namespace lexor

@@ -1,6 +1,5 @@
 #pragma once
-// The English alphabetical order of each section, built one entry at a time
-// as the entries get their English texts.
+// The English alphabetical order of each section.
 #include "lexor/screen/short_string.h"
 #include "lexor/vocab/vocabulary.h"
 
@@ -10,18 +9,11 @@ namespace lexor {
 // change), by character code, a text that is a prefix of the other first.
 bool EnglishKeyLess(const Text& a, const Text& b);
 
-// Links entries into AltHead and prevAlt/nextAlt. All words come before all
-// phrases. An entry goes after every entry with an equal key, so equal keys
-// keep file order. The last word keeps pointing at the phrase placed first
-// (the first phrase in file order), and the first phrase in English order
-// points back at the last word.
-class EnglishOrderBuilder {
- public:
-  // Inserts the entry, whose englishText is set, into its section's order.
-  void Insert(VocabularyEntry& entry, int section);
-
- private:
-  VocabularyEntry* lastWord_ = nullptr;  // the last word in English order so far
-};
+// Links the entries of both sections, in file order with their English
+// texts set, into AltHead and prevAlt/nextAlt: each section sorted by
+// EnglishKeyLess, equal keys in file order. Two links join the sections:
+// the last word in English order points on to the first phrase in file
+// order, and the first phrase in English order points back to the last word.
+void LinkEnglishOrder();
 
 }  // namespace lexor

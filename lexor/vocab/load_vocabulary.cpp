@@ -1,8 +1,10 @@
-// LoadVocabulary: the three language files into the store.
+// LoadVocabulary: the three language files into the store, each read line
+// by line, so that the heap alone bounds what the store takes.
 #include <string_view>
 
 #include "lexor/vocab/english_order.h"
 #include "lexor/vocab/language_file.h"
+#include "lexor/vocab/letter_index.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/heap.h"
 
@@ -17,10 +19,6 @@ constexpr int kSections[] = {kWordsSection, kPhrasesSection};
 
 Text FileName(std::string_view extension) { return Text(LanguageName).append(extension); }
 
-bool IsCapital(std::uint8_t ch) { return ch >= 'A' && ch <= 'Z'; }
-bool IsSmall(std::uint8_t ch) { return ch >= 'a' && ch <= 'z'; }
-std::size_t LetterSlot(std::uint8_t ch) { return IsSmall(ch) ? ch - 'a' : ch - 'A'; }
-
 void EmptyStore() {
   for (const int section : kSections) {
     SectionCount[section] = 0;
@@ -31,14 +29,14 @@ void EmptyStore() {
   }
 }
 
-// The foreign letter is the first letter A..Z anywhere in the text (a
-// leading "¿" or digit is passed over); the first entry of a letter keeps it.
+// The foreign letter is the first letter anywhere in the text (a leading
+// "¿" or digit is passed over); the first entry of a letter keeps it.
 void IndexForeignLetter(VocabularyEntry& entry, int section) {
   for (std::size_t i = 0; i < entry.foreignText.size(); ++i) {
-    const std::uint8_t ch = entry.foreignText[i];
-    if (!IsCapital(ch) && !IsSmall(ch)) continue;
-    VocabularyEntry*& slot = ForeignLetterIndex[section][LetterSlot(ch)];
-    if (slot == nullptr) slot = &entry;
+    const std::optional<std::size_t> slot = LetterSlot(entry.foreignText[i]);
+    if (!slot) continue;
+    VocabularyEntry*& first = ForeignLetterIndex[section][*slot];
+    if (first == nullptr) first = &entry;
     return;
   }
 }
@@ -46,52 +44,47 @@ void IndexForeignLetter(VocabularyEntry& entry, int section) {
 // One entry per .src line, all in one chain in file order. Before each entry
 // the heap must hold it; when it does not, the rest of the file is left
 // unread.
-LoadOutcome CreateEntries(const SectionLines& foreign) {
+LoadOutcome CreateEntries() {
+  LanguageFile file(FileName(kForeignExtension).view());
+  LoadOutcome outcome = LoadOutcome::Complete;
   VocabularyEntry* last = nullptr;
-  for (const int section : kSections) {
-    for (const Text& line : foreign[section]) {
-      if (pc::MaxAvail() < kEntryHeapBytes) return LoadOutcome::OutOfMemory;
-      pc::TakeHeap(kEntryHeapBytes);
-      auto* entry = new VocabularyEntry{};
-      entry->foreignText = line;
-      if (SectionHead[section] == nullptr) SectionHead[section] = entry;
-      entry->prev = last;
-      if (last != nullptr) last->next = entry;
-      last = entry;
-      ++SectionCount[section];
-      entry->orderNumber = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
-      IndexForeignLetter(*entry, section);
+  int section = kWordsSection;
+  Text line;
+  while (file.NextLine(section, line)) {
+    if (pc::MaxAvail() < kEntryHeapBytes) {
+      outcome = LoadOutcome::OutOfMemory;
+      break;
     }
+    pc::TakeHeap(kEntryHeapBytes);
+    auto* entry = new VocabularyEntry{};
+    entry->foreignText = line;
+    if (SectionHead[section] == nullptr) SectionHead[section] = entry;
+    entry->prev = last;
+    if (last != nullptr) last->next = entry;
+    last = entry;
+    ++SectionCount[section];
+    entry->orderNumber = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
+    IndexForeignLetter(*entry, section);
   }
-  return LoadOutcome::Complete;
+  file.Close();
+  return outcome;
 }
 
-// The k-th line of a section goes to the section's k-th entry; surplus lines
-// are skipped and never carried into the other section.
-void PairQuestions(const SectionLines& questions) {
-  for (const int section : kSections) {
-    VocabularyEntry* entry = SectionHead[section];
-    const std::vector<Text>& lines = questions[section];
-    for (int k = 0; k < SectionCount[section] && k < static_cast<int>(lines.size()); ++k) {
-      entry->questionText = lines[k];
-      entry = entry->next;
-    }
+// The k-th line of a section of the file goes to the section's k-th entry;
+// surplus lines are skipped and never carried into the other section.
+void PairLines(std::string_view extension, Text VocabularyEntry::*field) {
+  LanguageFile file(FileName(extension).view());
+  PerSection<VocabularyEntry*> next = SectionHead;
+  PerSection<int> paired;
+  int section = kWordsSection;
+  Text line;
+  while (file.NextLine(section, line)) {
+    if (paired[section] == SectionCount[section]) continue;
+    next[section]->*field = line;
+    next[section] = next[section]->next;
+    ++paired[section];
   }
-}
-
-// Every entry takes its place in the English order, with an empty text when
-// its section of the .eng file has no line for it.
-void PairEnglish(const SectionLines& english) {
-  EnglishOrderBuilder order;
-  for (const int section : kSections) {
-    VocabularyEntry* entry = SectionHead[section];
-    const std::vector<Text>& lines = english[section];
-    for (int k = 0; k < SectionCount[section]; ++k) {
-      if (k < static_cast<int>(lines.size())) entry->englishText = lines[k];
-      order.Insert(*entry, section);
-      entry = entry->next;
-    }
-  }
+  file.Close();
 }
 
 // The English letter is the text's very first character; the first entry
@@ -99,32 +92,32 @@ void PairEnglish(const SectionLines& english) {
 void IndexEnglishLetters() {
   for (const int section : kSections) {
     VocabularyEntry* entry = AltHead[section];
-    for (int k = 0; k < SectionCount[section]; ++k) {
-      if (!entry->englishText.empty()) {
-        const std::uint8_t first = entry->englishText[0];
-        if (IsCapital(first) || IsSmall(first)) {
-          VocabularyEntry*& slot = EnglishLetterIndex[section][LetterSlot(first)];
-          if (slot == nullptr) slot = entry;
-        }
-      }
-      entry = entry->nextAlt;
+    for (int k = 0; k < SectionCount[section]; ++k, entry = entry->nextAlt) {
+      if (entry->englishText.empty()) continue;
+      const std::optional<std::size_t> slot = LetterSlot(entry->englishText[0]);
+      if (!slot) continue;
+      VocabularyEntry*& first = EnglishLetterIndex[section][*slot];
+      if (first == nullptr) first = entry;
     }
   }
 }
 
 }  // namespace
 
-LoadOutcome LoadVocabulary() {
-  // All three files are read before anything is built or drawn, so that an
-  // I/O error stops the program on an untouched screen.
-  const SectionLines foreign = ReadLanguageFile(FileName(kForeignExtension).view());
-  const SectionLines questions = ReadLanguageFile(FileName(kQuestionExtension).view());
-  const SectionLines english = ReadLanguageFile(FileName(kEnglishExtension).view());
-
+LoadOutcome LoadVocabulary(const std::function<void()>& whenHeapRunsOut) {
+  // A file that cannot be opened stops the program before anything is built
+  // or asked.
+  for (const std::string_view extension : {kForeignExtension, kQuestionExtension, kEnglishExtension}) {
+    CheckLanguageFile(FileName(extension).view());
+  }
   EmptyStore();
-  const LoadOutcome outcome = CreateEntries(foreign);
-  PairQuestions(questions);
-  PairEnglish(english);
+  const LoadOutcome outcome = CreateEntries();
+  if (outcome == LoadOutcome::OutOfMemory && whenHeapRunsOut) whenHeapRunsOut();
+  // Every entry gets its own question and English text, an empty one when
+  // its section of the file has no line for it.
+  PairLines(kQuestionExtension, &VocabularyEntry::questionText);
+  PairLines(kEnglishExtension, &VocabularyEntry::englishText);
+  LinkEnglishOrder();
   IndexEnglishLetters();
   return outcome;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "lexor/screen/short_string.h"
 
@@ -66,11 +67,12 @@ extern PerSection<int> SectionCount;
 extern PerSection<VocabularyEntry*> SectionHead;
 // First entry of each section in the alternative order.
 extern PerSection<VocabularyEntry*> AltHead;
-// Per section and letter: the first entry in file order whose upper-cased
-// foreign text has that letter as its first character in A..Z.
+// Per section and letter: the first entry in file order whose foreign text
+// has that letter as its first letter (a letter with a mark counts as its
+// base letter: "árbol" is under A).
 extern PerSection<LetterIndex> ForeignLetterIndex;
-// Per section and letter: the first entry in English order whose upper-cased
-// English text begins with that letter.
+// Per section and letter: the first entry in English order whose English
+// text begins with that letter (or with that letter bearing a mark).
 extern PerSection<LetterIndex> EnglishLetterIndex;
 
 // How a load ended: with every line of the .src file in the store, or with
@@ -78,11 +80,13 @@ extern PerSection<LetterIndex> EnglishLetterIndex;
 // with their questions, English texts, orders and letters).
 enum class LoadOutcome { Complete, OutOfMemory };
 
-// Reads LanguageName + ".src", ".phr" and ".eng" and fills the store. An I/O
-// error on any of them stops the program with the run-time error before
-// anything is drawn. Running out of memory stops the reading of the .src
-// file; the caller asks the learner what to do then.
-[[nodiscard]] LoadOutcome LoadVocabulary();
+// Reads LanguageName + ".src", ".phr" and ".eng", a line at a time, and
+// fills the store. A file that cannot be opened (2: missing) stops the
+// program with the run-time error before anything is built. When the heap
+// cannot hold the next entry, the rest of the .src file is left unread and
+// whenHeapRunsOut is called at once (it may end the program); the entries
+// read so far still get their questions, English texts, orders and letters.
+LoadOutcome LoadVocabulary(const std::function<void()>& whenHeapRunsOut = {});
 // The first entry of the whole chain, or none when the store is empty.
 VocabularyEntry* FirstEntry();
 // The first entry along the walking order whose orderNumber is n, or none.

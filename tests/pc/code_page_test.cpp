@@ -54,4 +54,25 @@ TEST(CodePage, TextFilesAreUtf8OnlyWhenValidAndNonAscii) {
   EXPECT_EQ(pc::Cp437ToUtf8("\xA4\xA0"), "\xC3\xB1\xC3\xA1");
 }
 
+// A file read a piece at a time is UTF-8 exactly when it is so whole,
+// wherever the pieces split it, also inside a character.
+TEST(CodePage, Utf8DetectorDecidesAsTheWholeFileDoes) {
+  const std::string files[] = {
+      "hola", "d\xA1" "as", "d\xC3\xAD" "as", "\xEF\xBB\xBFhola", "\xC3(", "ab\xC3", "\xE2\x82\xAC" "5",
+      "\xF0\x9F\x98\x80!", "\xF0\x9F\x98", "\xED\xA0\x80", "\xC0\x80", "x\xE2\x82", "\xE2\x82\xE2\x82\xAC",
+  };
+  for (const std::string& file : files) {
+    const bool whole = pc::DecodeTextFile(file).wasUtf8;
+    for (std::size_t first = 0; first <= file.size(); ++first) {
+      for (std::size_t second = first; second <= file.size(); ++second) {
+        pc::Utf8Detector detector;
+        detector.Feed(std::string_view(file).substr(0, first));
+        detector.Feed(std::string_view(file).substr(first, second - first));
+        detector.Feed(std::string_view(file).substr(second));
+        EXPECT_EQ(detector.IsUtf8(), whole) << pc::Cp437ToUtf8(file) << " split at " << first << ", " << second;
+      }
+    }
+  }
+}
+
 }  // namespace

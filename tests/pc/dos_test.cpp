@@ -36,6 +36,17 @@ TEST_F(Dos, FilesOpenReadAndReportDosErrors) {
   EXPECT_EQ(dos::Close(handle), dos::error::InvalidHandle);
 }
 
+TEST_F(Dos, OpeningAFileShowsTheScreenFirst) {
+  Files().Write("UNIT1.DAT", "hello");
+  dos::Handle handle = 0;
+  for (const char* name : {"UNIT1.DAT", "UNIT2.DAT"}) {
+    const int shown = Machine().ShowCount();
+    dos::Open(name, dos::OpenMode::Read, handle);
+    EXPECT_EQ(Machine().ShowCount(), shown + 1) << name;
+  }
+  EXPECT_EQ(dos::Close(handle), 0);
+}
+
 TEST_F(Dos, OnlyPlainNamesInTheCurrentDirectory) {
   const char* names[] = {"", ".", "..", "a/b", "..\\x", "../x", "1/../../x"};
   for (const char* name : names) {

@@ -250,6 +250,33 @@ INSTANTIATE_TEST_SUITE_P(
                  7, "agua"}),
     [](const ::testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.name); });
 
+// Words that begin with an accented letter, after one that does not.
+struct AccentCase {
+  char letter;
+  int highlightRow;
+  std::string highlight;
+};
+void PrintTo(const AccentCase& c, std::ostream* os) { *os << "letter " << c.letter; }
+
+class AccentedFirstLetterTest : public BrowserTest, public ::testing::WithParamInterface<AccentCase> {};
+
+TEST_P(AccentedFirstLetterTest, IsReachedByTheKeyOfItsBaseLetter) {
+  LoadStore(Lines({"casa", "\xA0rbol", "\xA0guila", "\x82l", "\xA1ndice", "\xA2pera", "\xA3ltimo"}), "",
+            Lines({"house", "tree", "eagle", "he", "index", "opera", "last"}));
+  Script({Typed('w'), Typed(GetParam().letter)});
+  BrowseUntilKeysRunOut();
+  ExpectHighlight(GetParam().highlightRow, GetParam().highlight);
+  EXPECT_TRUE(Machine().Tones().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, AccentedFirstLetterTest,
+                         ::testing::Values(AccentCase{'a', 8, "\xA0rbol"}, AccentCase{'e', 10, "\x82l"},
+                                           AccentCase{'i', 11, "\xA1ndice"}, AccentCase{'o', 12, "\xA2pera"},
+                                           AccentCase{'u', 13, "\xA3ltimo"}),
+                         [](const ::testing::TestParamInfo<AccentCase>& param) {
+                           return std::string(1, param.param.letter);
+                         });
+
 TEST_F(BrowserTest, LetterWithoutEntrySoundsTheTone) {
   LoadStandardStore();
   Script({Typed('w'), Typed('z')});

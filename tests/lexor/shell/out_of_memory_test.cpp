@@ -76,6 +76,18 @@ TEST_F(OutOfMemoryTest, ShowsTheBoxAndIgnoresOtherKeys) {
   EXPECT_EQ(SectionCount[1], 2);
 }
 
+TEST_F(OutOfMemoryTest, TheBoxComesAsSoonAsTheHeapIsSpent) {
+  UseHeapForEntries(2);
+  WriteFiles(src, phr, eng);
+  // No answer: the machine stops while the box waits.
+  EXPECT_THROW(LoadLessonVocabulary(), pc::dos::ProgramEnd);
+  ExpectText(5, 15, "\xBA             OOPS! OUT OF MEMORY!");
+  // The question and English files are read after the answer.
+  ASSERT_NE(FirstEntry(), nullptr);
+  EXPECT_EQ(FirstEntry()->questionText.str(), "");
+  EXPECT_EQ(FirstEntry()->englishText.str(), "");
+}
+
 TEST_F(OutOfMemoryTest, NoEndsTheProgramAfterTwoConsoleLines) {
   for (const char answer : {'n', 'N'}) {
     UseHeapForEntries(3);

@@ -2,10 +2,12 @@
 // the monochrome title box, the start values and the text-mode rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "lexor/browse/browse.h"
+#include "lexor/shell/lexor.h"
 #include "lexor/shell/start_up.h"
 #include "lexor/shell/video_mode.h"
 #include "lexor/test/configure.h"
@@ -133,6 +135,36 @@ TEST_F(LexorTest, MonochromeDisplayShowsTheTitleBoxWithoutTheFile) {
   RunLexor();
   ExpectText(1, 1, "Spanish Lexor");
   EXPECT_EQ(HighlightedItem(), 1);
+}
+
+// A front end that keeps every screen it is shown.
+class RecordingMachine : public HeadlessMachine {
+ public:
+  using HeadlessMachine::HeadlessMachine;
+  void Show(const pc::ScreenView& view) override {
+    HeadlessMachine::Show(view);
+    shown.push_back(view.cells);
+  }
+  std::vector<pc::ScreenBuffer> shown;
+};
+
+// Without the language files the program stops at the opening of
+// Spanish.src: what the learner saw by then was shown before it.
+TEST(TitleWhileLoading, TheTitleIsShownBeforeTheVocabularyIsOpened) {
+  test_support::TemporaryDirectory folder;
+  folder.CopyShipped("LEXOR.SCN");
+  pc::MachineSettings settings;
+  settings.directory = folder.Path().string();
+  RecordingMachine machine(settings);
+  const pc::RunResult result = machine.Run(LexorMain);
+  ASSERT_EQ(result.exitCode, 2);
+  ASSERT_TRUE(result.message.starts_with("Runtime error 2 at ")) << result.message;
+  const std::string title = folder.Read("LEXOR.SCN").substr(kHeaderBytes, pc::kScreenBytes);
+  const bool titleShown = std::any_of(machine.shown.begin(), machine.shown.end(), [&title](const pc::ScreenBuffer& cells) {
+    return std::equal(cells.begin(), cells.end(), title.begin(), title.end(),
+                      [](std::uint8_t cell, char byte) { return cell == static_cast<std::uint8_t>(byte); });
+  });
+  EXPECT_TRUE(titleShown) << machine.shown.size() << " screens shown, none of them the title";
 }
 
 struct VocabularySize {

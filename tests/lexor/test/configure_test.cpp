@@ -1,5 +1,6 @@
 #include "lexor/test/configure.h"
 
+#include <ostream>
 #include <string>
 
 #include "lexor/screen/edit.h"
@@ -120,11 +121,21 @@ struct CorrectionCase {
   const char* typed;
   int corrected;
 };
+void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberCorrection : public ConfigureTestScreen, public ::testing::WithParamInterface<CorrectionCase> {};
 
 TEST_P(NumberCorrection, IsShownAndTheEnterThatEndedTheEntryIsDropped) {
   const CorrectionCase& c = GetParam();
+  // The field opens again holding the corrected number.
+  Press(scan::Down);
+  Type(c.typed);
+  Press(scan::Enter);
+  EXPECT_EQ(Configure(), -1);
+  const std::string shown = std::to_string(c.corrected);
+  ExpectText(kNumberRow, kNumberColumn, shown + std::string(3 - shown.size(), '\xFA'));
+  ExpectAttr(kNumberRow, kNumberColumn, 0x1F, 3);
+
   Press(scan::Down);
   Type(c.typed);
   Press(scan::Enter);
@@ -154,7 +165,9 @@ TEST_F(ConfigureTestScreen, ZeroAndUpGivesOneAndKeepsTheFocusInTheNumberField) {
   Press(scan::Down);
   Type("0");
   Press(scan::Up);
-  Type("5");  // typed into the number field again
+  // Typed into the number field again, which holds the 1.
+  Press(scan::Backspace);
+  Type("5");
   Press(scan::Enter);
   EXPECT_EQ(Configure(), scan::Enter);
   EXPECT_EQ(QuestionCount, 5);

@@ -138,9 +138,10 @@ TEST_F(QuestionScreen, LongForeignTextsStopAtTheWindowEdge) {
   ExpectText(19, 37, "(" + std::string(39, 'y') + ")");
   ExpectText(19, kRightEdge, "\xBA");
 
+  // Longer than the window: cut inside the parentheses, which stay whole.
   entry.foreignText = longText;
   MarkAnswer(entry);
-  ExpectText(19, 37, "(" + std::string(41, 'x'));
+  ExpectText(19, 37, "(" + std::string(40, 'x') + ")");
   ExpectText(19, kRightEdge, "\xBA");
 }
 

@@ -97,8 +97,8 @@ TEST_F(VocabularyTest, ForeignLetterIsTheFirstLetterAnywhereAndTheFirstEntryWins
   EXPECT_EQ(foreign[Slot('C')]->foreignText.str(), "casa");
   EXPECT_EQ(foreign[Slot('Q')]->foreignText.str(), "\xA8Qu\x82 tal?");
   EXPECT_EQ(foreign[Slot('U')]->foreignText.str(), "1 uno");
-  // The accented capital is not a letter A..Z: "ñandú" goes under A.
-  EXPECT_EQ(foreign[Slot('A')]->foreignText.str(), "\xA4" "and\xA3");
+  // A letter with a mark counts as its base letter: "ñandú" goes under N.
+  EXPECT_EQ(foreign[Slot('N')]->foreignText.str(), "\xA4" "and\xA3");
   int slots = 0;
   for (const VocabularyEntry* e : foreign) slots += e != nullptr;
   EXPECT_EQ(slots, 4);
@@ -117,6 +117,30 @@ TEST_F(VocabularyTest, EnglishLetterIsTheVeryFirstCharacterAndTheFirstInEnglishO
   EXPECT_EQ(slots, 2);
   EXPECT_EQ(EnglishLetterIndex[2][Slot('H')]->foreignText.str(), "hola");
   EXPECT_EQ(EnglishLetterIndex[1][Slot('H')], nullptr);
+}
+
+TEST_F(VocabularyTest, LetterWithAMarkCountsAsItsBaseLetter) {
+  Load(Lines({"\xA8" "\xA0rbol?", "\xA0guila", "\x82l", "\x90xito", "\xA1ndice", "\xA2pera", "\xA3ltimo", "\xA5u",
+              "\x80" "a"}),
+       "", Lines({"tree", "bird", "he", "success", "index", "opera", "last", "gnu", "\x82" "clair"}));
+  const auto under = [](const LetterIndex& index, char letter, const Text VocabularyEntry::*field) {
+    const VocabularyEntry* entry = index[Slot(letter)];
+    return entry != nullptr ? (entry->*field).str() : "(none)";
+  };
+  const auto foreign = [&under](char letter) {
+    return under(ForeignLetterIndex[1], letter, &VocabularyEntry::foreignText);
+  };
+  EXPECT_EQ(foreign('A'), "\xA8" "\xA0rbol?");  // "¿" passed over, "á" is A
+  EXPECT_EQ(foreign('E'), "\x82l");
+  EXPECT_EQ(foreign('I'), "\xA1ndice");
+  EXPECT_EQ(foreign('O'), "\xA2pera");
+  EXPECT_EQ(foreign('U'), "\xA3ltimo");
+  EXPECT_EQ(foreign('N'), "\xA5u");
+  EXPECT_EQ(foreign('C'), "\x80" "a");
+  // A text is under its first letter only.
+  EXPECT_EQ(foreign('R'), "(none)");
+  EXPECT_EQ(foreign('L'), "(none)");
+  EXPECT_EQ(under(EnglishLetterIndex[1], 'E', &VocabularyEntry::englishText), "\x82" "clair");
 }
 
 struct ShapeCase {
