@@ -118,8 +118,11 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   const CourseFolder folder = ChooseCourseFolder(info.files, places);
   if (options.help || options.version) {
     const std::string folderLine = DescribeCourseFolder(folder, info.files);
-    if (options.help) PrintHelp(info, folderLine);
-    if (!options.help) PrintVersion(info, options, folderLine);
+    if (options.help) {
+      PrintHelp(info, folderLine);
+    } else {
+      PrintVersion(info, options, folderLine);
+    }
     return 0;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
