@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,18 @@ class Natural {
 
   bool IsZero() const { return limbs_.empty(); }
 
+  // Halves the number, rounding down; tells whether it was odd.
+  bool HalveInPlace() {
+    if (limbs_.empty()) return false;
+    const bool odd = (limbs_.front() & 1U) != 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      const std::uint32_t next = i + 1 < limbs_.size() ? limbs_[i + 1] : 0;
+      limbs_[i] = (limbs_[i] >> 1) | (next << (kLimbBits - 1));
+    }
+    if (limbs_.back() == 0) limbs_.pop_back();
+    return odd;
+  }
+
   // Takes away a number not larger than this one.
   void Subtract(const Natural& other) {
     std::int64_t borrow = 0;
@@ -106,20 +119,29 @@ class Natural {
 
 // A quotient known to fit in 64 bits; the dividend is left as the remainder.
 std::uint64_t DivideInPlace(Natural& dividend, const Natural& divisor) {
-  std::uint64_t quotient = 0;
   constexpr int kTopQuotientBit = 63;
-  for (int bit = std::min(dividend.BitLength() - divisor.BitLength(), kTopQuotientBit); bit >= 0; --bit) {
-    const Natural part = divisor.Shifted(bit);
+  const int top = std::min(dividend.BitLength() - divisor.BitLength(), kTopQuotientBit);
+  if (top < 0) return 0;
+  std::uint64_t quotient = 0;
+  Natural part = divisor.Shifted(top);
+  for (int bit = top; bit >= 0; --bit) {
     if (Compare(dividend, part) >= 0) {
       dividend.Subtract(part);
       quotient |= std::uint64_t{1} << bit;
     }
+    part.HalveInPlace();
   }
   return quotient;
 }
 
 // Whether a remainder is below (-1), at (0) or above (1) half the divisor.
-int CompareWithHalf(const Natural& remainder, const Natural& divisor) { return Compare(remainder.Shifted(1), divisor); }
+int CompareWithHalf(const Natural& remainder, const Natural& divisor) {
+  Natural half = divisor;
+  const bool odd = half.HalveInPlace();
+  const int order = Compare(remainder, half);
+  if (!odd) return order;
+  return order > 0 ? 1 : -1;  // half an odd divisor lies between two whole numbers
+}
 
 // The double nearest to numerator / denominator, a positive number.
 double NearestToRatio(const Natural& numerator, const Natural& denominator) {
@@ -192,6 +214,10 @@ Decimal WithoutTrailingZeros(Decimal decimal) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Decimal& decimal) {
+  return out << "0." << decimal.digits << "e" << decimal.pointPlace;
+}
 
 double NearestDouble(const Decimal& decimal) {
   std::string_view digits = decimal.digits;

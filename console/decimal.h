@@ -3,6 +3,7 @@
 // console reads and prints. Both directions are exact: a decimal reads as
 // the double nearest to it, and a double prints with the fewest digits that
 // read back as the same double.
+#include <iosfwd>
 #include <string>
 
 namespace console {
@@ -13,7 +14,10 @@ namespace console {
 struct Decimal {
   std::string digits;  // '0' to '9' only; leading and trailing zeros allowed
   int pointPlace = 0;
+  bool operator==(const Decimal&) const = default;
 };
+// As "0.25e1", for test messages.
+std::ostream& operator<<(std::ostream& out, const Decimal& decimal);
 
 // The double nearest to a decimal, halfway cases to the even one. A value
 // beyond the largest double is infinity; one below half the smallest is 0.

@@ -6,11 +6,13 @@
 // console/entry.h.
 #include <cstdint>
 
+#include "pc/screen_memory.h"
+
 namespace console {
 
-inline constexpr int kKeyRow = 25;         // the function-key row, the screen's last
+inline constexpr int kKeyRow = pc::kScreenRows;  // the function-key row, the screen's last
 inline constexpr int kRowsAboveKeyRow = kKeyRow - 1;
-inline constexpr int kColumns = 80;
+inline constexpr int kColumns = pc::kScreenColumns;
 inline constexpr std::uint8_t kTextAttr = 0x07;  // light grey on black
 
 // The cursor, 1-based. After a character in column 80 the column is 81: the

@@ -50,7 +50,7 @@ int InfopgsMain(const std::vector<std::string>&) {
   // Still here: the practice program is not there. The report stays on the
   // user's terminal after the program has ended.
   pc::dos::WriteConsole(kPracticeMissing);
-  return pc::dos::error::FileNotFound;
+  return pc::dos::error::kFileNotFound;
 }
 
 }  // namespace infopgs

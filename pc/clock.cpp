@@ -27,7 +27,7 @@ Microseconds Now() { return detail::State().frontEnd->Now(); }
 void WaitUntil(Microseconds deadline) {
   detail::MachineState& state = detail::State();
   detail::ShowScreen();
-  while (state.frontEnd->Now() < deadline) state.frontEnd->SleepUntil(deadline, false);
+  while (state.frontEnd->Now() < deadline) detail::SleepUntil(deadline, false);
 }
 
 void Delay(unsigned milliseconds) {

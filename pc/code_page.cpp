@@ -94,7 +94,6 @@ std::optional<char32_t> Composed(char32_t base, char32_t mark) {
   return std::nullopt;
 }
 constexpr char32_t kReplacement = U'?';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Decodes one UTF-8 sequence at `pos`; false when it is not valid UTF-8.
 bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& out) {
@@ -204,6 +203,8 @@ std::string Utf8ToCp437(std::string_view utf8) {
   }
   return out;
 }
+
+std::string_view CutAtEndOfText(std::string_view bytes) { return bytes.substr(0, bytes.find(kEndOfText)); }
 
 DecodedText DecodeTextFile(std::string_view bytes) {
   DecodedText result;

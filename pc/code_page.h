@@ -24,6 +24,17 @@ char32_t UnicodeOfText(std::uint8_t code);
 // Text files. A file that is valid UTF-8 and holds at least one non-ASCII
 // byte is UTF-8 (a leading byte-order mark is dropped); every other file is
 // CP437 as it stands.
+
+// DOS editors end a text file with Ctrl-Z; nothing after it is text.
+inline constexpr char kEndOfText = '\x1A';
+// The UTF-8 byte-order mark that some editors write before the text.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A text file's bytes up to its first Ctrl-Z (all of them without one).
+// Ctrl-Z cannot occur inside a UTF-8 sequence, so the raw bytes can be cut
+// before the encoding is decided.
+std::string_view CutAtEndOfText(std::string_view bytes);
+
 struct DecodedText {
   std::string cp437;     // the file's characters as CP437 bytes
   bool wasUtf8 = false;  // write it back as UTF-8

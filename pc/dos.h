@@ -16,15 +16,15 @@
 namespace pc::dos {
 
 namespace error {
-inline constexpr std::uint16_t None = 0;
-inline constexpr std::uint16_t FileNotFound = 2;
-inline constexpr std::uint16_t PathNotFound = 3;
-inline constexpr std::uint16_t TooManyOpenFiles = 4;
-inline constexpr std::uint16_t AccessDenied = 5;
-inline constexpr std::uint16_t InvalidHandle = 6;
-inline constexpr std::uint16_t SharingViolation = 32;  // someone else changed the file
-inline constexpr std::uint16_t ReadPastEnd = 100;
-inline constexpr std::uint16_t WriteFailure = 101;
+inline constexpr std::uint16_t kNone = 0;
+inline constexpr std::uint16_t kFileNotFound = 2;
+inline constexpr std::uint16_t kPathNotFound = 3;
+inline constexpr std::uint16_t kTooManyOpenFiles = 4;
+inline constexpr std::uint16_t kAccessDenied = 5;
+inline constexpr std::uint16_t kInvalidHandle = 6;
+inline constexpr std::uint16_t kSharingViolation = 32;  // someone else changed the file
+inline constexpr std::uint16_t kReadPastEnd = 100;
+inline constexpr std::uint16_t kWriteFailure = 101;
 }  // namespace error
 
 using Handle = int;

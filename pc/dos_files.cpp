@@ -15,16 +15,16 @@ namespace pc::dos {
 
 std::uint16_t ErrorFromErrno(int error) {
   switch (error) {
-    case ENOENT: return error::FileNotFound;
+    case ENOENT: return error::kFileNotFound;
     case ENOTDIR:
-    case ENAMETOOLONG: return error::PathNotFound;
+    case ENAMETOOLONG: return error::kPathNotFound;
     case EMFILE:
-    case ENFILE: return error::TooManyOpenFiles;
+    case ENFILE: return error::kTooManyOpenFiles;
     case ENOSPC:
     case EFBIG:
     case EIO:
-    case EDQUOT: return error::WriteFailure;
-    default: return error::AccessDenied;
+    case EDQUOT: return error::kWriteFailure;
+    default: return error::kAccessDenied;
   }
 }
 
@@ -60,13 +60,13 @@ std::uint16_t WriteAll(int descriptor, const void* buffer, std::size_t count) {
     const ssize_t written = ::write(descriptor, bytes, count);
     if (written < 0) {
       if (errno == EINTR) continue;
-      return ErrorFromErrno(errno) == error::AccessDenied ? error::AccessDenied : error::WriteFailure;
+      return ErrorFromErrno(errno) == error::kAccessDenied ? error::kAccessDenied : error::kWriteFailure;
     }
-    if (written == 0) return error::WriteFailure;
+    if (written == 0) return error::kWriteFailure;
     bytes += written;
     count -= static_cast<std::size_t>(written);
   }
-  return error::None;
+  return error::kNone;
 }
 
 namespace {
@@ -88,7 +88,7 @@ std::uint16_t Open(std::string_view name, OpenMode mode, Handle& handle) {
   // A file takes time to reach, and a PC's display shows its memory all the
   // while: what the program has drawn so far is on the screen meanwhile.
   detail::ShowScreen();
-  if (!IsPlainFileName(name)) return error::PathNotFound;
+  if (!IsPlainFileName(name)) return error::kPathNotFound;
   const std::string path = Resolve(name);
   int flags = O_CLOEXEC;
   switch (mode) {
@@ -103,19 +103,19 @@ std::uint16_t Open(std::string_view name, OpenMode mode, Handle& handle) {
   struct stat info {};
   if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(descriptor);
-    return error::AccessDenied;
+    return error::kAccessDenied;
   }
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   detail::MachineState& state = detail::State();
   handle = state.nextHandle++;
   state.files[handle] = {descriptor, false};
-  return error::None;
+  return error::kNone;
 }
 
 std::uint16_t Read(Handle handle, void* buffer, std::size_t count, std::size_t& got) {
   got = 0;
   detail::OpenFile* file = Find(handle);
-  if (file == nullptr) return error::InvalidHandle;
+  if (file == nullptr) return error::kInvalidHandle;
   auto* bytes = static_cast<char*>(buffer);
   while (got < count) {
     const ssize_t read = ::read(file->descriptor, bytes + got, count - got);
@@ -126,42 +126,42 @@ std::uint16_t Read(Handle handle, void* buffer, std::size_t count, std::size_t& 
     if (read == 0) break;
     got += static_cast<std::size_t>(read);
   }
-  return error::None;
+  return error::kNone;
 }
 
 std::uint16_t ReadExactly(Handle handle, void* buffer, std::size_t count) {
   std::size_t got = 0;
   const std::uint16_t result = Read(handle, buffer, count, got);
-  if (result != error::None) return result;
-  return got == count ? error::None : error::ReadPastEnd;
+  if (result != error::kNone) return result;
+  return got == count ? error::kNone : error::kReadPastEnd;
 }
 
 std::uint16_t Write(Handle handle, const void* buffer, std::size_t count) {
   detail::OpenFile* file = Find(handle);
-  if (file == nullptr) return error::InvalidHandle;
+  if (file == nullptr) return error::kInvalidHandle;
   file->written = true;
   return WriteAll(file->descriptor, buffer, count);
 }
 
 std::uint16_t Seek(Handle handle, std::uint32_t position) {
   detail::OpenFile* file = Find(handle);
-  if (file == nullptr) return error::InvalidHandle;
+  if (file == nullptr) return error::kInvalidHandle;
   if (::lseek(file->descriptor, static_cast<off_t>(position), SEEK_SET) < 0) return ErrorFromErrno(errno);
-  return error::None;
+  return error::kNone;
 }
 
 std::uint16_t Close(Handle handle) {
   detail::OpenFile* file = Find(handle);
-  if (file == nullptr) return error::InvalidHandle;
-  std::uint16_t result = error::None;
-  if (file->written && ::fsync(file->descriptor) != 0) result = error::WriteFailure;
-  if (::close(file->descriptor) != 0 && result == error::None) result = error::WriteFailure;
+  if (file == nullptr) return error::kInvalidHandle;
+  std::uint16_t result = error::kNone;
+  if (file->written && ::fsync(file->descriptor) != 0) result = error::kWriteFailure;
+  if (::close(file->descriptor) != 0 && result == error::kNone) result = error::kWriteFailure;
   detail::State().files.erase(handle);
   return result;
 }
 
 std::uint16_t Rename(std::string_view from, std::string_view to) {
-  if (!IsPlainFileName(from) || !IsPlainFileName(to)) return error::PathNotFound;
+  if (!IsPlainFileName(from) || !IsPlainFileName(to)) return error::kPathNotFound;
   const std::string source = Resolve(from);
   const std::string target = Resolve(to);
   if (::rename(source.c_str(), target.c_str()) != 0) return ErrorFromErrno(errno);
@@ -171,29 +171,29 @@ std::uint16_t Rename(std::string_view from, std::string_view to) {
     ::fsync(directory);
     ::close(directory);
   }
-  return error::None;
+  return error::kNone;
 }
 
 std::uint16_t Delete(std::string_view name) {
-  if (!IsPlainFileName(name)) return error::PathNotFound;
+  if (!IsPlainFileName(name)) return error::kPathNotFound;
   if (::unlink(Resolve(name).c_str()) != 0) return ErrorFromErrno(errno);
-  return error::None;
+  return error::kNone;
 }
 
 std::uint16_t ReadWholeFile(std::string_view name, std::string& contents) {
   contents.clear();
   Handle handle = 0;
-  if (const auto result = Open(name, OpenMode::Read, handle); result != error::None) return result;
+  if (const auto result = Open(name, OpenMode::Read, handle); result != error::kNone) return result;
   constexpr std::size_t kChunk = 4096;
   char buffer[kChunk];
   std::size_t got = 0;
-  std::uint16_t result = error::None;
+  std::uint16_t result = error::kNone;
   do {
     result = Read(handle, buffer, kChunk, got);
     contents.append(buffer, got);
-  } while (result == error::None && got == kChunk);
+  } while (result == error::kNone && got == kChunk);
   const std::uint16_t closed = Close(handle);
-  return result != error::None ? result : closed;
+  return result != error::kNone ? result : closed;
 }
 
 }  // namespace pc::dos

@@ -36,8 +36,8 @@ void WriteConsole(std::string_view cp437) {
 }
 
 std::uint16_t StartProgram(std::string_view name) {
-  if (!IsPlainFileName(name)) return error::PathNotFound;
-  if (!detail::State().frontEnd->ProgramExists(name)) return error::FileNotFound;
+  if (!IsPlainFileName(name)) return error::kPathNotFound;
+  if (!detail::State().frontEnd->ProgramExists(name)) return error::kFileNotFound;
   throw ProgramEnd{0, "", std::string(name)};
 }
 

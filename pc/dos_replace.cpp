@@ -62,16 +62,16 @@ std::uint16_t FindPlace(const std::string& start, Place& place) {
   for (int links = 0;; ++links) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-    if (links == kMostLinks) return error::AccessDenied;
+    if (links == kMostLinks) return error::kAccessDenied;
     std::error_code failed;
     const fs::path target = fs::read_symlink(path, failed);
-    if (failed) return error::AccessDenied;
+    if (failed) return error::kAccessDenied;
     place.linkOwners.push_back(info.st_uid);
     path = path.parent_path() / target;  // an absolute target replaces the folder
   }
   place.folder = path.parent_path().empty() ? "." : path.parent_path().string();
   place.name = path.filename().string();
-  return place.name.empty() ? error::PathNotFound : error::None;
+  return place.name.empty() ? error::kPathNotFound : error::kNone;
 }
 
 // A link is followed for the user who made it, or to a file of its maker.
@@ -200,7 +200,7 @@ std::uint16_t PutInPlace(int folder, const std::string& temporary, const std::st
     return result;
   }
   ::fsync(folder);
-  return error::None;
+  return error::kNone;
 }
 
 // The old file's permissions and owner for the new one.
@@ -219,21 +219,21 @@ bool TakeOver(int descriptor, const struct stat& old) {
 
 std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents,
                                std::optional<std::string_view> expected) {
-  if (!IsPlainFileName(name)) return error::PathNotFound;
+  if (!IsPlainFileName(name)) return error::kPathNotFound;
   // Resolved first, so that a file found without regard to case is
   // replaced under its own spelling, not joined by a second one.
   Place place;
-  if (const std::uint16_t result = FindPlace(Resolve(name), place); result != error::None) return result;
+  if (const std::uint16_t result = FindPlace(Resolve(name), place); result != error::kNone) return result;
   const Descriptor folder(::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return ErrorFromErrno(errno);
 
   struct stat old {};
   const bool exists = ::fstatat(folder.get(), place.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!place.linkOwners.empty() && (!exists || !LinksMayBeFollowed(place, old.st_uid))) return error::AccessDenied;
+  if (!place.linkOwners.empty() && (!exists || !LinksMayBeFollowed(place, old.st_uid))) return error::kAccessDenied;
   // A file without write permission is read-only, as a DOS file with that
   // attribute: it is not replaced, whoever runs the program.
-  if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return error::AccessDenied;
-  if (!exists && expected) return error::SharingViolation;
+  if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return error::kAccessDenied;
+  if (!exists && expected) return error::kSharingViolation;
 
   RemoveLeftovers(folder.get(), place.name);
   std::string temporary;  // the new file's name, once it has one
@@ -241,18 +241,18 @@ std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents,
   if (!file.valid()) return ErrorFromErrno(errno);
   const bool unnamed = temporary.empty();
 
-  std::uint16_t result = error::None;
-  if (exists && !TakeOver(file.get(), old)) result = error::AccessDenied;
-  if (result == error::None) result = WriteAll(file.get(), contents.data(), contents.size());
-  if (result == error::None && ::fsync(file.get()) != 0) result = error::WriteFailure;
-  if (result == error::None) PauseForTest();
-  if (result == error::None && expected && !StillHolds(folder.get(), place.name, *expected)) {
-    result = error::SharingViolation;
+  std::uint16_t result = error::kNone;
+  if (exists && !TakeOver(file.get(), old)) result = error::kAccessDenied;
+  if (result == error::kNone) result = WriteAll(file.get(), contents.data(), contents.size());
+  if (result == error::kNone && ::fsync(file.get()) != 0) result = error::kWriteFailure;
+  if (result == error::kNone) PauseForTest();
+  if (result == error::kNone && expected && !StillHolds(folder.get(), place.name, *expected)) {
+    result = error::kSharingViolation;
   }
-  if (result == error::None && unnamed && !LinkUnnamed(file.get(), folder.get(), place.name, temporary)) {
+  if (result == error::kNone && unnamed && !LinkUnnamed(file.get(), folder.get(), place.name, temporary)) {
     result = ErrorFromErrno(errno);
   }
-  if (result != error::None) {
+  if (result != error::kNone) {
     if (!temporary.empty()) ::unlinkat(folder.get(), temporary.c_str(), 0);
     return result;
   }

@@ -1,6 +1,9 @@
 #include "pc/keyboard.h"
 
+#include <ostream>
 #include <string_view>
+
+#include "pc/front_end.h"
 
 #include "pc/machine_state.h"
 
@@ -21,6 +24,13 @@ constexpr KeyRow kKeyRows[] = {
     {43, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
 };
 constexpr std::uint8_t kEnterChar = 13, kEscChar = 27, kBackspaceChar = 8, kTabChar = 9, kSpaceChar = 32;
+constexpr std::uint8_t kLastPrintable = 126;
+
+// "ch 97 'a'": the code, and the character where it is printable ASCII.
+void PrintCharacter(std::ostream& out, std::uint8_t ch) {
+  out << "ch " << int{ch};
+  if (ch >= kSpaceChar && ch <= kLastPrintable) out << " '" << static_cast<char>(ch) << "'";
+}
 
 }  // namespace
 
@@ -42,6 +52,18 @@ KeyPress KeyForCharacter(std::uint8_t ch) {
   return {ch, 0};
 }
 
+std::ostream& operator<<(std::ostream& out, const KeyPress& key) {
+  out << "{";
+  PrintCharacter(out, key.ch);
+  return out << ", scan " << int{key.scan} << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const TypedKey& key) {
+  out << "{";
+  PrintCharacter(out, key.ch);
+  return out << ", scan " << int{key.scan} << (key.shift ? ", shift}" : "}");
+}
+
 namespace detail {
 
 void CollectKeys() {
@@ -51,8 +73,7 @@ void CollectKeys() {
   while (state.typeAhead.size() < kTypeAheadKeys) {
     const auto key = state.frontEnd->TakeKey();
     if (!key) break;
-    state.typeAhead.push_back({key->ch, key->scan});
-    state.typeAheadShift.push_back(key->shift);
+    state.typeAhead.push_back(*key);
   }
 }
 
@@ -63,14 +84,13 @@ KeyPress ReadKey() {
   detail::ShowScreen();
   detail::CollectKeys();
   while (state.typeAhead.empty()) {
-    state.frontEnd->SleepUntil(kForever, true);
+    detail::SleepUntil(kForever, true);
     detail::CollectKeys();
   }
-  const KeyPress key = state.typeAhead.front();
-  state.lastKeyShifted = state.typeAheadShift.front();
-  state.typeAhead.erase(state.typeAhead.begin());
-  state.typeAheadShift.erase(state.typeAheadShift.begin());
-  return key;
+  const TypedKey key = state.typeAhead.front();
+  state.typeAhead.pop_front();
+  state.lastKeyShifted = key.shift;
+  return {key.ch, key.scan};
 }
 
 bool KeyWaiting() {

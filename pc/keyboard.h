@@ -6,13 +6,17 @@
 // accented letters arrive as their CP437 codes. The BIOS keeps up to 15 keys
 // typed ahead; further keys wait in the front end until there is room.
 #include <cstdint>
+#include <iosfwd>
 
 namespace pc {
 
 struct KeyPress {
   std::uint8_t ch = 0;
   std::uint8_t scan = 0;
+  bool operator==(const KeyPress&) const = default;
 };
+// As "{ch 97 'a', scan 30}", for test messages.
+std::ostream& operator<<(std::ostream& out, const KeyPress& key);
 
 // Function 00h: waits (sleeping) for a key and takes it.
 KeyPress ReadKey();

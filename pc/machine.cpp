@@ -79,6 +79,12 @@ void ShowScreen() {
   state.frontEnd->Show(view);
 }
 
+WakeReason SleepUntil(Microseconds deadline, bool wakeOnKey) {
+  const Wake wake = State().frontEnd->SleepUntil(deadline, wakeOnKey);
+  if (wake.reason == WakeReason::EndRequested) throw dos::ProgramEnd{wake.exitCode, "", ""};
+  return wake.reason;
+}
+
 }  // namespace detail
 
 void InstallMachine(FrontEnd& frontEnd, const MachineSettings& settings) {

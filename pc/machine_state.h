@@ -3,6 +3,7 @@
 // Not for programs: they use the device headers.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,8 +35,7 @@ struct MachineState {
   Microseconds statusObserved = -kMicrosecondsPerSecond;
   std::uint8_t lastStatus = 0;
 
-  std::vector<KeyPress> typeAhead;
-  std::vector<bool> typeAheadShift;
+  std::deque<TypedKey> typeAhead;  // the BIOS buffer, at most kTypeAheadKeys
   bool lastKeyShifted = false;
 
   std::size_t heapFree = 0;
@@ -50,6 +50,9 @@ bool Installed();
 
 // Shows the screen to the user (before every wait).
 void ShowScreen();
+// Sleeps in the front end; ends the program (dos::ProgramEnd) when the front
+// end asks for it. Returns why it woke otherwise.
+WakeReason SleepUntil(Microseconds deadline, bool wakeOnKey);
 // Moves keys the front end has decoded into the type-ahead buffer.
 void CollectKeys();
 

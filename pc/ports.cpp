@@ -31,7 +31,7 @@ std::uint8_t ReadStatus(detail::MachineState& state) {
   const std::uint8_t status = detail::StatusAt(state.statusObserved);
   const bool retraceBegins = (status & kStatusVerticalRetrace) && !(state.lastStatus & kStatusVerticalRetrace);
   if (retraceBegins || state.statusObserved - now > kReadAhead) {
-    state.frontEnd->SleepUntil(state.statusObserved, false);
+    detail::SleepUntil(state.statusObserved, false);
   }
   state.lastStatus = status;
   if (retraceBegins) detail::ShowScreen();

@@ -18,8 +18,8 @@ constexpr std::string_view kContinue = "                          Press ENTER to
 void Fail(FailureKind kind) { throw Failure{kind}; }
 
 void FailOnDosError(std::uint16_t error) {
-  if (error == pc::dos::error::None) return;
-  Fail(error == pc::dos::error::FileNotFound ? FailureKind::FileNotFound : FailureKind::NotAccepted);
+  if (error == pc::dos::error::kNone) return;
+  Fail(error == pc::dos::error::kFileNotFound ? FailureKind::FileNotFound : FailureKind::NotAccepted);
 }
 
 void ErrorReturn(const Failure& failure) {

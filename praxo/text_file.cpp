@@ -7,13 +7,9 @@
 namespace praxo {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// DOS editors end a text file with Ctrl-Z; nothing after it is text.
-constexpr char kEndOfText = '\x1A';
 // What may follow the end mark without being text: more end marks, blanks
 // and line ends.
 constexpr std::string_view kAfterEndOfText = "\x1A \r\n";
-constexpr std::string_view kForbiddenInName{"/\\\0", 3};
 
 // The first line end of a text: CR LF, CR or LF; CR LF when there is none.
 std::string FirstLineEnd(std::string_view text) {
@@ -26,9 +22,7 @@ std::string FirstLineEnd(std::string_view text) {
 }  // namespace
 
 void RequirePlainName(std::string_view name) {
-  if (name.find_first_of(kForbiddenInName) != std::string_view::npos || !pc::dos::IsPlainFileName(name)) {
-    Fail(FailureKind::NotAccepted);
-  }
+  if (!pc::dos::IsPlainFileName(name)) Fail(FailureKind::NotAccepted);
 }
 
 TextFile ReadTextFile(const std::string& name) {
@@ -40,10 +34,9 @@ TextFile ReadTextFile(const std::string& name) {
 
 TextFile DecodeTextFile(std::string bytes) {
   TextFile file;
-  std::string_view body = bytes;
-  if (const std::size_t end = body.find(kEndOfText); end != std::string_view::npos) {
-    file.textAfterEndMark = body.find_first_not_of(kAfterEndOfText, end) != std::string_view::npos;
-    body = body.substr(0, end);
+  std::string_view body = pc::CutAtEndOfText(bytes);
+  if (body.size() < bytes.size()) {
+    file.textAfterEndMark = bytes.find_first_not_of(kAfterEndOfText, body.size()) != std::string::npos;
   }
 
   pc::DecodedText decoded = pc::DecodeTextFile(body);
@@ -51,7 +44,7 @@ TextFile DecodeTextFile(std::string bytes) {
   file.form.utf8 = decoded.wasUtf8;
   file.form.byteOrderMark = decoded.hadByteOrderMark;
   if (decoded.wasUtf8) {
-    if (decoded.hadByteOrderMark) body.remove_prefix(kByteOrderMark.size());
+    if (decoded.hadByteOrderMark) body.remove_prefix(pc::kByteOrderMark.size());
     file.form.lineEnd = FirstLineEnd(body);
     file.form.lossless = pc::Cp437ToUtf8(file.text) == body;
   }
@@ -61,7 +54,7 @@ TextFile DecodeTextFile(std::string bytes) {
 
 std::string EncodeTextFile(std::string_view cp437, const TextFileForm& form) {
   if (!form.utf8) return std::string(cp437);
-  std::string bytes = form.byteOrderMark ? std::string(kByteOrderMark) : std::string();
+  std::string bytes = form.byteOrderMark ? std::string(pc::kByteOrderMark) : std::string();
   bytes += pc::Cp437ToUtf8(cp437);
   return bytes;
 }

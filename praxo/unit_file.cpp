@@ -83,7 +83,7 @@ void SaveRotatedUnit() {
   if (!unit.form.lossless || !bytes) Fail(FailureKind::NotAccepted);
   // A read-only unit file is refused by the DOS layer and stays as it is;
   // so does one that was changed since the run read it.
-  if (pc::dos::ReplaceWholeFile(UnitFileName(), *bytes, unit.bytes) != pc::dos::error::None) {
+  if (pc::dos::ReplaceWholeFile(UnitFileName(), *bytes, unit.bytes) != pc::dos::error::kNone) {
     Fail(FailureKind::NotAccepted);
   }
 }

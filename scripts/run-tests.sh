@@ -2,14 +2,15 @@
 # Builds everything and runs every test three times: in a Release build, in
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, and in a
 # build with Clang and its standard library libc++ (the library the web
-# build uses). Warnings are errors in all of them.
+# build uses); then builds the page and runs the browser tests. Warnings are
+# errors in all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
 . "$root/scripts/packages.sh"
-# The package test builds a .deb (dpkg-shlibdeps, file) and checks it (lintian).
-LEXOR_PACKAGES="$LEXOR_PACKAGES dpkg-dev file lintian"
 lexor_install_packages
+# The package test builds a .deb (dpkg-shlibdeps, file) and checks it (lintian).
+lexor_install_packages "dpkg-dev file lintian"
 jobs=$(nproc)
 
 run_suite() {
@@ -34,5 +35,20 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/leak_suppressions.txt}
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLEXOR_SANITIZE=ON
 echo "== Clang + libc++ build"
-run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+# Without optimisation or debug information: the quickest build that shows
+# the code compiles and runs with the other compiler and library.
+run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DLEXOR_GTEST_FROM_SOURCE=ON
+echo "== web build and browser tests"
+# The page built with emscripten, then driven in Debian's headless Chromium
+# by playwright-core (from npm, pointed at that Chromium: no browser is
+# downloaded). The screens are compared with the Release build's headless
+# machine (build-release/bin/screen_checkpoints).
+lexor_install_packages "$LEXOR_WEB_PACKAGES $LEXOR_BROWSER_PACKAGES"
+command -v npm >/dev/null || lexor_install_packages npm
+bash "$root/scripts/build-web.sh" -DLEXOR_WARNINGS_AS_ERRORS=ON
+(
+  cd "$root/tests/web"
+  npm ci --no-audit --no-fund --loglevel=error
+  LEXOR_BIN_DIR="$root/build-release/bin" LEXOR_SITE_DIR="$root/build-web/site" node --test --test-concurrency=1 --test-timeout=180000
+)

@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "pc/code_page.h"
+#include "pc/screen_memory.h"
 
 namespace {
 
-constexpr int kRows = 25;
-constexpr int kColumns = 80;
+constexpr int kRows = pc::kScreenRows;
+constexpr int kColumns = pc::kScreenColumns;
 // The header is skipped by the program; it names the file for a person who
 // looks into it, and 0x1A ends a DOS "type" of it there.
 constexpr std::string_view kHeader{"LEXSCN\x1A", 7};

@@ -34,7 +34,7 @@ constexpr int kLegendRow = kTableRow + kTableSize;
 constexpr int kKeyRow = 21;  // the last key, the older ones below it
 constexpr int kKeysShown = 3;
 constexpr int kKeyTextColumn = 10;
-constexpr int kHintRow = 24;
+constexpr int kHintRow = pc::kScreenRows - 1;  // the last row
 
 constexpr int kGlyphColumn = 3;  // glyphs every second column from here
 constexpr int kColourLabelColumn = 37;  // "fg", with the foreground digits one right of it

@@ -16,7 +16,7 @@ static_assert(sizeof(ScreenImage) == pc::kScreenBytes, "the title file holds the
 // The title file is read as a DOS program reads a file of bytes: any I/O
 // error stops the program at once.
 void StopOnError(std::uint16_t error) {
-  if (error != pc::dos::error::None) pc::dos::RunError(error);
+  if (error != pc::dos::error::kNone) pc::dos::RunError(error);
 }
 
 void ReadTitleImage() {

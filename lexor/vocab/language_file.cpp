@@ -8,12 +8,11 @@ namespace lexor {
 
 namespace {
 
-constexpr char kEndOfFile = 26;  // Ctrl-Z
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
-constexpr std::string_view kLineEndsAndEndOfFile("\r\n\x1A", 3);
+constexpr char kLineStops[] = {kCarriageReturn, kLineFeed, pc::kEndOfText};
+constexpr std::string_view kLineEndsAndEndOfFile(kLineStops, std::size(kLineStops));
 constexpr std::string_view kSeparator = "*";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The bytes of a line that can reach its first 255 characters: in UTF-8 a
 // character takes at most 4 bytes and a combining mark after it 2 more, and
 // one more character decides whether the last one is followed by a mark.
@@ -21,7 +20,7 @@ constexpr std::size_t kMostBytesPerCharacter = 6;
 constexpr std::size_t kKeptLineBytes = (Text::capacity() + 1) * kMostBytesPerCharacter;
 
 void StopOnError(std::uint16_t error) {
-  if (error != pc::dos::error::None) pc::dos::RunError(error);
+  if (error != pc::dos::error::kNone) pc::dos::RunError(error);
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void LanguageFile::FindEncoding() {
   pc::Utf8Detector detector;
   while (!detector.Invalid() && Fill()) {
     const std::string_view piece(buffer_.data(), filled_);
-    const std::size_t end = piece.find(kEndOfFile);
+    const std::size_t end = piece.find(pc::kEndOfText);
     detector.Feed(piece.substr(0, end));
     if (end != std::string_view::npos) break;
   }
@@ -61,8 +60,8 @@ void LanguageFile::FindEncoding() {
   StopOnError(pc::dos::Seek(handle_, 0));
   ended_ = false;
   filled_ = position_ = 0;
-  if (utf8_ && Fill() && std::string_view(buffer_.data(), filled_).starts_with(kByteOrderMark)) {
-    position_ = kByteOrderMark.size();
+  if (utf8_ && Fill() && std::string_view(buffer_.data(), filled_).starts_with(pc::kByteOrderMark)) {
+    position_ = pc::kByteOrderMark.size();
   }
 }
 
@@ -79,7 +78,7 @@ bool LanguageFile::Fill() {
 bool LanguageFile::AtEnd() {
   if (ended_) return true;
   if (position_ == filled_ && !Fill()) return true;
-  if (buffer_[position_] == kEndOfFile) ended_ = true;
+  if (buffer_[position_] == pc::kEndOfText) ended_ = true;
   return ended_;
 }
 
@@ -92,7 +91,7 @@ Text LanguageFile::ReadLine() {
     position_ += stop;
     if (stop == rest.size()) continue;  // the line goes on in the next buffer
     const char end = buffer_[position_];
-    if (end == kEndOfFile) break;
+    if (end == pc::kEndOfText) break;
     ++position_;
     if (end == kCarriageReturn && !AtEnd() && buffer_[position_] == kLineFeed) ++position_;
     break;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "pc/dos.h"
 #include "pc/screen_memory.h"
 
 namespace pc::headless {
@@ -91,14 +90,15 @@ void HeadlessMachine::SetStartTimeOfDay(double secondsSinceMidnight) { startTime
 
 Microseconds HeadlessMachine::Now() { return now_; }
 
-void HeadlessMachine::SleepUntil(Microseconds deadline, bool wakeOnKey) {
+Wake HeadlessMachine::SleepUntil(Microseconds deadline, bool wakeOnKey) {
   if (wakeOnKey && !script_.empty()) {
     now_ = std::max(now_, std::min(deadline, script_.front().when));
-    return;
+    return {script_.front().when <= now_ ? WakeReason::Key : WakeReason::Deadline};
   }
   // Waiting for a key that the script will never give: the test is over.
-  if (deadline == kForever) throw dos::ProgramEnd{kScriptEnded, "", ""};
+  if (deadline == kForever) return {WakeReason::EndRequested, kScriptEnded};
   now_ = std::max(now_, deadline);
+  return {WakeReason::Deadline};
 }
 
 std::optional<TypedKey> HeadlessMachine::TakeKey() {

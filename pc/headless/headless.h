@@ -63,7 +63,7 @@ class HeadlessMachine : public FrontEnd {
 
   // FrontEnd
   Microseconds Now() override;
-  void SleepUntil(Microseconds deadline, bool wakeOnKey) override;
+  Wake SleepUntil(Microseconds deadline, bool wakeOnKey) override;
   std::optional<TypedKey> TakeKey() override;
   void Show(const ScreenView& view) override;
   void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "pc/terminal/sdl_audio.h"
-#include "pc/terminal/speaker_synth.h"
+#include "pc/host/speaker_synth.h"
 
 namespace pc::terminal {
 namespace {
@@ -21,7 +21,7 @@ constexpr Microseconds kMargin = 10 * kMicrosecondsPerMillisecond;
 
 // Whether the speaker can be heard at this divisor (programs rest on a
 // tone above hearing, which keeps no device open).
-bool Audible(std::uint16_t divisor) { return divisor != 0 && kTimerInputHz / divisor <= kHighestAudibleHz; }
+bool Audible(std::uint16_t divisor) { return divisor != 0 && kTimerInputHz / divisor <= host::kHighestAudibleHz; }
 
 // The default device, opened paused; 0 with SDL's reason in `error`.
 SDL_AudioDeviceID OpenPaused(const SdlAudio& sdl, SDL_AudioCallback callback, void* userdata, SDL_AudioSpec& got,
@@ -62,7 +62,7 @@ class QuietStandardError {
 
 }  // namespace
 
-AudioOutput::AudioOutput(const HostClock& clock) : clock_(clock), thread_([this] { Run(); }) {}
+AudioOutput::AudioOutput(const host::HostClock& clock) : clock_(clock), thread_([this] { Run(); }) {}
 
 AudioOutput::~AudioOutput() {
   {
@@ -75,11 +75,11 @@ AudioOutput::~AudioOutput() {
 
 void AudioOutput::Speaker(std::uint16_t divisor, Microseconds at) {
   const std::lock_guard lock(mutex_);
-  const SpeakerChange change{at, divisor};
+  const host::SpeakerChange change{at, divisor};
   if (state_ == State::Open) {
     timeline_->Push(change);
   } else {
-    if (pending_.size() >= kMaxQueuedChanges) pending_.pop_front();
+    if (pending_.size() >= host::kMaxQueuedChanges) pending_.pop_front();
     pending_.push_back(change);
   }
   if (Audible(divisor)) {
@@ -146,7 +146,7 @@ bool AudioOutput::OpenDevice(std::unique_lock<std::mutex>& lock) {
   everOpened_ = true;
   const Microseconds delay = kBuffersAhead * got.samples * kMicrosecondsPerSecond / got.freq + kMargin;
   timeline_.emplace(got.freq, delay);
-  for (const SpeakerChange& change : pending_) timeline_->Push(change);
+  for (const host::SpeakerChange& change : pending_) timeline_->Push(change);
   pending_.clear();
   state_ = State::Open;
   lock.unlock();

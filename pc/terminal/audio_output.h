@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-#include "pc/terminal/host_clock.h"
-#include "pc/terminal/speaker_timeline.h"
+#include "pc/host/host_clock.h"
+#include "pc/host/speaker_timeline.h"
 
 namespace pc::terminal {
 
@@ -31,7 +31,7 @@ inline constexpr Microseconds kCloseAfter = 500 * kMicrosecondsPerMillisecond;
 
 class AudioOutput {
  public:
-  explicit AudioOutput(const HostClock& clock);
+  explicit AudioOutput(const host::HostClock& clock);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
@@ -52,17 +52,17 @@ class AudioOutput {
   void CloseDevice();
   static void Callback(void* self, std::uint8_t* stream, int bytes);
 
-  const HostClock& clock_;
+  const host::HostClock& clock_;
   std::unique_ptr<const SdlAudio> sdl_;  // once loaded
   std::uint32_t device_ = 0;
   // Replaced at every opening (while no callback runs): a fresh one counts
   // samples from the device's first buffer.
-  std::optional<SpeakerTimeline> timeline_;
+  std::optional<host::SpeakerTimeline> timeline_;
 
   std::mutex mutex_;  // guards what follows, and the choice of timeline_ or pending_
   std::condition_variable wake_;
   State state_ = State::Closed;
-  std::deque<SpeakerChange> pending_;  // changes made while the device is not open
+  std::deque<host::SpeakerChange> pending_;  // changes made while the device is not open
   bool toneWaiting_ = false;           // a tone came while the device was not open
   bool sounding_ = false;              // the speaker's last change was a tone
   Microseconds quietSince_ = 0;        // of the last change to silence

@@ -1,6 +1,7 @@
 #include "pc/terminal/colours.h"
 
 #include <array>
+#include <ostream>
 
 namespace pc::terminal {
 namespace {
@@ -106,6 +107,17 @@ int PairOf(const CellLook& look, Palette palette) {
       return 0;
   }
   return 0;
+}
+
+std::ostream& operator<<(std::ostream& out, const CellLook& look) {
+  out << "{fg " << look.foreground << ", bg " << look.background;
+  if (look.bold) out << ", bold";
+  if (look.dim) out << ", dim";
+  if (look.blink) out << ", blink";
+  if (look.underline) out << ", underline";
+  if (look.reverse) out << ", reverse";
+  if (look.hidden) out << ", hidden";
+  return out << "}";
 }
 
 }  // namespace pc::terminal

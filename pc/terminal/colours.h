@@ -9,6 +9,7 @@
 // reverse for 0x70, bright as bold, blink, and nothing shown for black on
 // black.
 #include <cstdint>
+#include <iosfwd>
 
 namespace pc::terminal {
 
@@ -31,6 +32,8 @@ struct CellLook {
   bool hidden = false;  // show a blank instead of the character
   bool operator==(const CellLook&) const = default;
 };
+// As "{fg 15, bg 1, bold, blink}", for test messages.
+std::ostream& operator<<(std::ostream& out, const CellLook& look);
 
 inline constexpr int kBackgroundColours = 8;  // bit 7 is blink, not bright
 // Foreground colours the terminal is given: 16, or 8 with bold for bright.

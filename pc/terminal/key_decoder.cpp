@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "pc/code_page.h"
-#include "pc/keyboard.h"
+#include "pc/host/key_codes.h"
 #include "pc/terminal/key_sequences.h"
 
 namespace pc::terminal {
@@ -13,14 +12,6 @@ constexpr unsigned char kEsc = 0x1b;
 constexpr unsigned char kDelete = 0x7f;
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kFirstNonAscii = 0x80;
-
-// Control characters as the PC gives them: Ctrl with a letter gives 1 to 26
-// with the letter's scan code; a few have keys of their own.
-constexpr std::uint8_t kCtrlAtScan = 3;         // Ctrl+2 (Ctrl+@, Ctrl+Space)
-constexpr std::uint8_t kCtrlBackslashScan = 43;  // 28: Ctrl+\ .
-constexpr std::uint8_t kCtrlBracketScan = 27;    // 29: Ctrl+]
-constexpr std::uint8_t kCtrlCaretScan = 7;       // 30: Ctrl+6
-constexpr std::uint8_t kCtrlUnderscoreScan = 12;  // 31: Ctrl+-
 
 // UTF-8: the length of a character from its first byte, 0 for a byte that
 // cannot start one (continuation bytes, overlong C0/C1 leads, F5 and up).
@@ -45,12 +36,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view bytes) {
   return value;
 }
 
-// Capital letters of Latin-1 (À to Þ, without ×): typed with Shift.
-bool IsLatinCapital(char32_t ch) {
-  constexpr char32_t kFirstCapital = 0xC0, kLastCapital = 0xDE, kTimesSign = 0xD7;
-  return ch >= kFirstCapital && ch <= kLastCapital && ch != kTimesSign;
-}
-
 }  // namespace
 
 void KeyDecoder::Push(std::string_view bytes, Microseconds now) {
@@ -63,7 +48,7 @@ void KeyDecoder::Expire(Microseconds now) {
   const std::string unfinished = std::move(pending_);
   pending_.clear();
   if (static_cast<unsigned char>(unfinished[0]) != kEsc) return;  // a broken UTF-8 character
-  keys_.push_back({kEsc, scan::Esc, false});
+  keys_.push_back(host::KeyOfNamedKey(host::NamedKey::Esc));
   // What followed the Esc was typed on its own ("\e[" is Esc, then '[').
   for (std::size_t i = 1; i < unfinished.size(); ++i) PushByte(static_cast<unsigned char>(unfinished[i]), now);
 }
@@ -94,7 +79,7 @@ void KeyDecoder::StartPending(unsigned char byte, Microseconds now) {
     pending_.assign(1, static_cast<char>(byte));
     pendingSince_ = now;
   } else if (byte < kFirstNonAscii) {
-    EmitControlOrAscii(byte);
+    EmitCharacter(byte);
   }
   // Any other byte cannot begin a character: dropped.
 }
@@ -110,7 +95,7 @@ void KeyDecoder::PushEscapeByte(unsigned char byte, Microseconds now) {
       return;
     case SequenceState::NotASequence:
       pending_.clear();
-      keys_.push_back({kEsc, scan::Esc, false});
+      keys_.push_back(host::KeyOfNamedKey(host::NamedKey::Esc));
       StartPending(byte, now);
       return;
     case SequenceState::Malformed:
@@ -132,59 +117,11 @@ void KeyDecoder::PushUtf8Byte(unsigned char byte, Microseconds now) {
   if (static_cast<int>(pending_.size()) < Utf8Length(static_cast<unsigned char>(pending_[0]))) return;
   const std::optional<char32_t> codePoint = DecodeUtf8(pending_);
   pending_.clear();
-  if (codePoint) EmitCodePoint(*codePoint);
+  if (codePoint) EmitCharacter(*codePoint);
 }
 
-void KeyDecoder::EmitControlOrAscii(unsigned char byte) {
-  switch (byte) {
-    case '\r':
-      keys_.push_back({'\r', scan::Enter, false});
-      return;
-    case '\n':  // Ctrl+Enter (Ctrl+J)
-      keys_.push_back({'\n', scan::Enter, false});
-      return;
-    case '\t':
-      keys_.push_back({'\t', scan::Tab, false});
-      return;
-    case '\b':  // terminals send DEL or BS for Backspace
-    case kDelete:
-      keys_.push_back({'\b', scan::Backspace, false});
-      return;
-    case 0:
-      keys_.push_back({0, kCtrlAtScan, false});
-      return;
-    case 28:
-      keys_.push_back({byte, kCtrlBackslashScan, false});
-      return;
-    case 29:
-      keys_.push_back({byte, kCtrlBracketScan, false});
-      return;
-    case 30:
-      keys_.push_back({byte, kCtrlCaretScan, false});
-      return;
-    case 31:
-      keys_.push_back({byte, kCtrlUnderscoreScan, false});
-      return;
-    default:
-      break;
-  }
-  if (byte < kFirstPrintable) {  // Ctrl+A to Ctrl+Z
-    const std::uint8_t letter = static_cast<std::uint8_t>('a' + byte - 1);
-    keys_.push_back({byte, KeyForCharacter(letter).scan, false});
-    return;
-  }
-  const KeyPress key = KeyForCharacter(byte);
-  keys_.push_back({key.ch, key.scan, byte >= 'A' && byte <= 'Z'});
-}
-
-void KeyDecoder::EmitCodePoint(char32_t codePoint) {
-  const std::optional<std::uint8_t> code = Cp437FromUnicode(codePoint);
-  if (!code) return;
-  if (*code < kFirstNonAscii) {
-    if (*code >= kFirstPrintable && *code != kDelete) EmitControlOrAscii(*code);
-    return;
-  }
-  keys_.push_back({*code, 0, IsLatinCapital(codePoint)});
+void KeyDecoder::EmitCharacter(char32_t character) {
+  if (const auto key = host::KeyOfCharacter(character)) keys_.push_back(*key);
 }
 
 }  // namespace pc::terminal

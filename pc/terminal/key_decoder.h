@@ -39,8 +39,7 @@ class KeyDecoder {
   void PushEscapeByte(unsigned char byte, Microseconds now);
   void PushUtf8Byte(unsigned char byte, Microseconds now);
   void StartPending(unsigned char byte, Microseconds now);
-  void EmitControlOrAscii(unsigned char byte);
-  void EmitCodePoint(char32_t codePoint);
+  void EmitCharacter(char32_t character);
 
   std::string pending_;  // an unfinished escape sequence or UTF-8 character
   Microseconds pendingSince_ = 0;

@@ -3,10 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "pc/keyboard.h"
+#include "pc/host/key_codes.h"
 
 namespace pc::terminal {
 namespace {
@@ -16,50 +17,8 @@ constexpr char kEsc = '\x1b';
 // stream); they are dropped.
 constexpr std::size_t kLongestSequence = 32;
 
-// What a PC gives for a key alone and with Shift, Ctrl or Alt held.
-// Grey keys of an enhanced keyboard give character 224; with Alt, 0.
-struct KeyCodes {
-  std::uint8_t ch, scan;
-  std::uint8_t shiftCh, shiftScan;
-  std::uint8_t ctrlCh, ctrlScan;
-  std::uint8_t altCh, altScan;
-};
-
-enum Key : std::uint8_t {
-  Up, Down, Right, Left, Home, End, Ins, Del, PgUp, PgDn,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Tab, KeypadEnter,
-};
-
-constexpr std::uint8_t kGrey = 224;
-
-constexpr std::array<KeyCodes, KeypadEnter + 1> kKeyCodes{{
-    // ch    scan     shift          ctrl          alt
-    {kGrey, scan::Up, kGrey, scan::Up, kGrey, 141, 0, 152},           // Up
-    {kGrey, scan::Down, kGrey, scan::Down, kGrey, 145, 0, 160},       // Down
-    {kGrey, scan::Right, kGrey, scan::Right, kGrey, scan::CtrlRight, 0, 157},  // Right
-    {kGrey, scan::Left, kGrey, scan::Left, kGrey, scan::CtrlLeft, 0, 155},     // Left
-    {kGrey, scan::Home, kGrey, scan::Home, kGrey, 119, 0, 151},       // Home
-    {kGrey, scan::End, kGrey, scan::End, kGrey, scan::CtrlEnd, 0, 159},        // End
-    {kGrey, scan::Ins, kGrey, scan::Ins, kGrey, 146, 0, 162},         // Ins
-    {kGrey, scan::Del, kGrey, scan::Del, kGrey, 147, 0, 163},         // Del
-    {kGrey, scan::PgUp, kGrey, scan::PgUp, kGrey, 132, 0, 153},       // PgUp
-    {kGrey, scan::PgDn, kGrey, scan::PgDn, kGrey, 118, 0, 161},       // PgDn
-    {0, scan::F1, 0, 84, 0, 94, 0, 104},                              // F1
-    {0, scan::F2, 0, 85, 0, 95, 0, 105},                              // F2
-    {0, scan::F3, 0, 86, 0, 96, 0, 106},                              // F3
-    {0, scan::F4, 0, 87, 0, 97, 0, 107},                              // F4
-    {0, scan::F5, 0, 88, 0, 98, 0, 108},                              // F5
-    {0, scan::F6, 0, 89, 0, 99, 0, 109},                              // F6
-    {0, scan::F7, 0, 90, 0, 100, 0, 110},                             // F7
-    {0, scan::F8, 0, 91, 0, 101, 0, 111},                             // F8
-    {0, scan::F9, 0, 92, 0, 102, 0, 112},                             // F9
-    {0, scan::F10, 0, 93, 0, 103, 0, 113},                            // F10
-    {0, 133, 0, 135, 0, 137, 0, 139},                                 // F11
-    {0, 134, 0, 136, 0, 138, 0, 140},                                 // F12
-    {'\t', scan::Tab, 0, scan::Tab, 0, 148, 0, 165},                  // Tab
-    {'\r', scan::Enter, '\r', scan::Enter, '\n', scan::Enter, 0, 166},  // keypad Enter
-}};
+using host::NamedKey;
+using enum host::NamedKey;
 
 // Modifier bits as xterm numbers them: the parameter is 1 + these bits.
 constexpr int kShiftBit = 1;
@@ -68,7 +27,7 @@ constexpr int kCtrlBit = 4;
 
 struct Sequence {
   std::string_view bytes;  // with any modifier parameter taken out
-  Key key;
+  NamedKey key;
   int modifiers;  // held by the sequence itself (rxvt's shifted arrows)
 };
 
@@ -205,15 +164,21 @@ std::optional<Folded> Fold(std::string_view bytes) {
   }
 }
 
-TypedKey KeyWith(const KeyCodes& codes, int modifiers) {
-  const bool shift = (modifiers & kShiftBit) != 0;
-  if (modifiers & kCtrlBit) return {codes.ctrlCh, codes.ctrlScan, shift};
-  if (modifiers & kAltBit) return {codes.altCh, codes.altScan, shift};
-  if (shift) return {codes.shiftCh, codes.shiftScan, true};
-  return {codes.ch, codes.scan, false};
+host::Modifiers ModifiersOf(int bits) {
+  return {(bits & kShiftBit) != 0, (bits & kCtrlBit) != 0, (bits & kAltBit) != 0};
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, SequenceState state) {
+  switch (state) {
+    case SequenceState::Incomplete: return out << "Incomplete";
+    case SequenceState::Complete: return out << "Complete";
+    case SequenceState::NotASequence: return out << "NotASequence";
+    case SequenceState::Malformed: return out << "Malformed";
+  }
+  return out << "SequenceState " << static_cast<int>(state);
+}
 
 SequenceState ClassifySequence(std::string_view bytes) {
   if (bytes.size() < 2) return SequenceState::Incomplete;
@@ -241,7 +206,7 @@ std::optional<TypedKey> KeyOfSequence(std::string_view bytes) {
   if (!folded) return std::nullopt;
   for (const Sequence& sequence : kSequences) {
     if (sequence.bytes == folded->bytes) {
-      return KeyWith(kKeyCodes[sequence.key], sequence.modifiers | folded->modifiers);
+      return host::KeyOfNamedKey(sequence.key, ModifiersOf(sequence.modifiers | folded->modifiers));
     }
   }
   return std::nullopt;

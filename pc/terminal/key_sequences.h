@@ -1,6 +1,7 @@
 #pragma once
 // The escape sequences terminals send for keys without a character, and the
 // PC keys they stand for.
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,9 @@ enum class SequenceState {
   NotASequence,  // the Esc is a key of its own; the byte after it starts anew
   Malformed,     // broken off by a byte no sequence holds: drop it
 };
+
+// The state's name, for test messages.
+std::ostream& operator<<(std::ostream& out, SequenceState state);
 
 // Classifies bytes that begin with Esc (the Esc included).
 SequenceState ClassifySequence(std::string_view bytes);

@@ -6,13 +6,10 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "pc/dos.h"
+
 namespace pc::terminal {
 namespace {
-
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos;
-}
 
 std::string PathOf(std::string_view folder, std::string_view name) {
   return std::string(folder) + "/" + std::string(name);
@@ -28,14 +25,14 @@ std::string ExecutableFolder() {
 }
 
 bool IsProgramFile(std::string_view folder, std::string_view name) {
-  if (!IsPlainName(name)) return false;
+  if (!dos::IsPlainFileName(name)) return false;
   const std::string path = PathOf(folder, name);
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 void ExecuteProgram(std::string_view folder, std::string_view name, const std::vector<std::string>& args) {
-  if (!IsPlainName(name)) {
+  if (!dos::IsPlainFileName(name)) {
     errno = ENOENT;
     return;
   }

@@ -4,7 +4,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 
 #include "pc/code_page.h"
@@ -50,12 +49,7 @@ ScreenPainter::ScreenPainter(Palette palette) : palette_(palette) {
 }
 
 void ScreenPainter::Show(const ScreenView& view) {
-  latest_ = view.cells;
-  if (view.monochrome != monochrome_) shownValid_ = false;
-  monochrome_ = view.monochrome;
-  cursorRow_ = std::clamp(view.cursorRow, 0, kScreenRows - 1);
-  cursorColumn_ = std::clamp(view.cursorColumn, 0, kScreenColumns - 1);
-  cursor_ = view.cursor;
+  latest_ = host::ScreenPicture::Of(view);
   haveView_ = true;
   Draw();
 }
@@ -66,7 +60,7 @@ void ScreenPainter::Resize() {
     resizeterm(size.ws_row, size.ws_col);
   }
   tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
-  shownValid_ = false;
+  shown_.Forget();
   clear();  // the terminal may have moved its lines about: draw it all
   Draw();
 }
@@ -77,23 +71,13 @@ void ScreenPainter::Draw() {
     return;
   }
   if (!haveView_) return;
-  for (int row = 0; row < kScreenRows; ++row) {
-    for (int column = 0; column < kScreenColumns; ++column) {
-      const int offset = (row * kScreenColumns + column) * 2;
-      const std::uint8_t ch = latest_[offset];
-      const std::uint8_t attr = latest_[offset + 1];
-      if (shownValid_ && shown_[offset] == ch && shown_[offset + 1] == attr) continue;
-      DrawCell(row, column, ch, attr);
-    }
-  }
-  shown_ = latest_;
-  shownValid_ = true;
+  for (const host::CellChange& cell : shown_.Show(latest_).cells) DrawCell(cell.row, cell.column, cell.ch, cell.attr);
   ShowCursor();
   refresh();
 }
 
 void ScreenPainter::DrawCell(int row, int column, std::uint8_t ch, std::uint8_t attr) {
-  const Palette palette = monochrome_ ? Palette::Monochrome : palette_;
+  const Palette palette = latest_.monochrome ? Palette::Monochrome : palette_;
   const CellLook look = LookOf(attr, palette);
   attr_t attributes = A_NORMAL;
   if (look.bold) attributes |= A_BOLD;
@@ -127,8 +111,8 @@ void ScreenPainter::DrawNotice() {
 }
 
 void ScreenPainter::ShowCursor() {
-  move(cursorRow_, cursorColumn_);
-  SetVisibility(VisibilityOf(cursor_), cursorVisibility_);
+  move(latest_.cursorRow, latest_.cursorColumn);
+  SetVisibility(VisibilityOf(latest_.cursor), cursorVisibility_);
 }
 
 }  // namespace pc::terminal

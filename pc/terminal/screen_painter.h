@@ -5,11 +5,10 @@
 // ncurses, which sends only what differs on the terminal. The 80x25 screen
 // sits in the terminal's top left corner. A terminal smaller than that gets
 // a notice instead until it is large enough again.
-#include <array>
 #include <cstdint>
 
 #include "pc/front_end.h"
-#include "pc/screen_memory.h"
+#include "pc/host/screen_diff.h"
 #include "pc/terminal/colours.h"
 
 namespace pc::terminal {
@@ -32,16 +31,11 @@ class ScreenPainter {
   bool tooSmall_ = false;
 
   // The last view the program showed.
-  ScreenBuffer latest_{};
+  host::ScreenPicture latest_;
   bool haveView_ = false;
-  bool monochrome_ = false;
-  int cursorRow_ = 0;
-  int cursorColumn_ = 0;
-  CursorLook cursor_ = CursorLook::Normal;
 
-  // What the terminal shows; invalid after a resize or a change of adapter.
-  ScreenBuffer shown_{};
-  bool shownValid_ = false;
+  // What the terminal shows; forgotten after a resize.
+  host::ShownScreen shown_;
   int cursorVisibility_ = -1;  // as last given to curs_set
 };
 

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "pc/code_page.h"
+#include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/course_folder.h"
-#include "pc/terminal/host_clock.h"
 #include "pc/terminal/program_files.h"
 #include "pc/terminal/screen_painter.h"
 #include "pc/terminal/terminal_front_end.h"
@@ -153,7 +153,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
         options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
     settings.heapBytes = options.heapBytes;
     settings.directory = folder.path;
-    const HostClock clock;
+    const host::HostClock clock;
     const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : std::make_unique<AudioOutput>(clock);
     ScreenPainter painter(session->palette());
     TerminalFrontEnd frontEnd(clock, painter, audio.get(), programFolder);

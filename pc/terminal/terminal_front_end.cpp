@@ -8,7 +8,6 @@
 #include <csignal>
 #include <ctime>
 
-#include "pc/dos.h"
 #include "pc/terminal/program_files.h"
 #include "pc/terminal/signals.h"
 
@@ -37,7 +36,7 @@ double SecondsSinceMidnight() {
 
 }  // namespace
 
-TerminalFrontEnd::TerminalFrontEnd(const HostClock& clock, ScreenPainter& painter, AudioOutput* audio,
+TerminalFrontEnd::TerminalFrontEnd(const host::HostClock& clock, ScreenPainter& painter, AudioOutput* audio,
                                    std::string programFolder)
     : clock_(clock),
       painter_(painter),
@@ -47,13 +46,13 @@ TerminalFrontEnd::TerminalFrontEnd(const HostClock& clock, ScreenPainter& painte
 
 Microseconds TerminalFrontEnd::Now() { return clock_.Now(); }
 
-void TerminalFrontEnd::SleepUntil(Microseconds deadline, bool wakeOnKey) {
+Wake TerminalFrontEnd::SleepUntil(Microseconds deadline, bool wakeOnKey) {
   while (true) {
-    HandleSignals();
+    if (const int signo = HandleSignals(); signo != 0) return {WakeReason::EndRequested, kSignalExitBase + signo};
     const Microseconds now = Now();
     decoder_.Expire(now);
-    if (wakeOnKey && decoder_.HasKey()) return;
-    if (now >= deadline) return;
+    if (wakeOnKey && decoder_.HasKey()) return {WakeReason::Key};
+    if (now >= deadline) return {WakeReason::Deadline};
     Wait(std::min(deadline, decoder_.Deadline()));
   }
 }
@@ -80,14 +79,14 @@ bool TerminalFrontEnd::ProgramExists(std::string_view name) {
   return IsProgramFile(programFolder_, name);
 }
 
-void TerminalFrontEnd::HandleSignals() {
+int TerminalFrontEnd::HandleSignals() {
   if (signals::TakeResize()) painter_.Resize();
   int signo = signals::TakeEndRequest();
   if (signo == 0 && hungUp_) {
     hungUp_ = false;  // ends the program once; its exit hooks may still wait
     signo = SIGHUP;
   }
-  if (signo != 0) throw dos::ProgramEnd{kSignalExitBase + signo, {}, {}};
+  return signo;
 }
 
 void TerminalFrontEnd::Wait(Microseconds until) {

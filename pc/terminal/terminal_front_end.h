@@ -11,8 +11,8 @@
 #include <string>
 
 #include "pc/front_end.h"
+#include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
-#include "pc/terminal/host_clock.h"
 #include "pc/terminal/key_decoder.h"
 #include "pc/terminal/screen_painter.h"
 
@@ -24,11 +24,11 @@ inline constexpr std::size_t kKeysHeld = 64;
 
 class TerminalFrontEnd : public FrontEnd {
  public:
-  TerminalFrontEnd(const HostClock& clock, ScreenPainter& painter, AudioOutput* audio,
+  TerminalFrontEnd(const host::HostClock& clock, ScreenPainter& painter, AudioOutput* audio,
                    std::string programFolder);
 
   Microseconds Now() override;
-  void SleepUntil(Microseconds deadline, bool wakeOnKey) override;
+  Wake SleepUntil(Microseconds deadline, bool wakeOnKey) override;
   std::optional<TypedKey> TakeKey() override;
   void Show(const ScreenView& view) override;
   void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;
@@ -36,12 +36,14 @@ class TerminalFrontEnd : public FrontEnd {
   bool ProgramExists(std::string_view name) override;
 
  private:
-  void HandleSignals();
+  // A resize is drawn at once; a signal that ends the program is returned
+  // (its number), 0 when there is none.
+  int HandleSignals();
   // Waits in ppoll until `until` at the latest; reads what the terminal sent.
   void Wait(Microseconds until);
   void ReadInput();
 
-  const HostClock& clock_;
+  const host::HostClock& clock_;
   ScreenPainter& painter_;
   AudioOutput* audio_;
   std::string programFolder_;

@@ -111,11 +111,7 @@ TEST(Decimals, PrintWithTheFewestDigitsThatReadBack) {
       {3 * kSmallest, "15", -322},
       {std::ldexp(1.0, -44), "5684341886080802", -13},
   };
-  for (const auto& c : cases) {
-    const Decimal decimal = ShortestDecimal(c.value);
-    EXPECT_EQ(decimal.digits, c.digits) << c.value;
-    EXPECT_EQ(decimal.pointPlace, c.pointPlace) << c.value;
-  }
+  for (const auto& c : cases) EXPECT_EQ(ShortestDecimal(c.value), (Decimal{c.digits, c.pointPlace})) << c.value;
 }
 
 // The C library's exact printf and strtod as the reference, over doubles of

@@ -25,7 +25,7 @@ TEST(ConsoleNumbers, PrintedInFullBelow1e16AndWithAnExponentFromThere) {
   const double infinity = std::numeric_limits<double>::infinity();
   const struct {
     double value;
-    const char* printed;
+    std::string printed;
   } cases[] = {
       {0.1 + 0.2, " 0.30000000000000004 "},
       {123456789012345.67, " 123456789012345.67 "},
@@ -33,6 +33,7 @@ TEST(ConsoleNumbers, PrintedInFullBelow1e16AndWithAnExponentFromThere) {
       {1e-7, " 0.0000001 "},
       {2.5e-5, " 0.000025 "},
       {1e-30, " 0.000000000000000000000000000001 "},
+      {1e-70, " 0." + std::string(69, '0') + "1 "},
       {1e16, " 1e+16 "},
       {1.5e300, " 1.5e+300 "},
       {-1e21, "-1e+21 "},

@@ -54,6 +54,22 @@ TEST(CodePage, TextFilesAreUtf8OnlyWhenValidAndNonAscii) {
   EXPECT_EQ(pc::Cp437ToUtf8("\xA4\xA0"), "\xC3\xB1\xC3\xA1");
 }
 
+TEST(CodePage, TextEndsAtTheFirstCtrlZ) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"no Ctrl-Z", "uno\r\ndos", "uno\r\ndos"},
+      {"Ctrl-Z at the end", "uno\r\n\x1A", "uno\r\n"},
+      {"the first of several", "uno\x1A" "dos\x1A", "uno"},
+      {"only Ctrl-Z", "\x1A", ""},
+      {"empty", "", ""},
+      {"after UTF-8, before stray bytes", "Qu\xC3\xA9\x1A\xFF", "Qu\xC3\xA9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pc::CutAtEndOfText(c.bytes), c.text) << c.name;
+}
+
 // A file read a piece at a time is UTF-8 exactly when it is so whole,
 // wherever the pieces split it, also inside a character.
 TEST(CodePage, Utf8DetectorDecidesAsTheWholeFileDoes) {

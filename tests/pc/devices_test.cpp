@@ -110,16 +110,11 @@ TEST_F(Devices, WindowClearAndTeletype) {
 TEST_F(Devices, KeysComeInOrderWithShiftForCapitals) {
   Machine().Type("aB\r");
   Machine().Press(pc::scan::F2);
-  auto key = pc::ReadKey();
-  EXPECT_EQ(key.ch, 'a');
-  EXPECT_EQ(key.scan, 30);
+  EXPECT_EQ(pc::ReadKey(), (pc::KeyPress{'a', 30}));
   EXPECT_EQ(pc::ShiftState(), 0);
-  key = pc::ReadKey();
-  EXPECT_EQ(key.ch, 'B');
-  EXPECT_EQ(key.scan, 48);
+  EXPECT_EQ(pc::ReadKey(), (pc::KeyPress{'B', 48}));
   EXPECT_NE(pc::ShiftState() & (pc::kShiftLeft | pc::kShiftRight), 0);
-  key = pc::ReadKey();
-  EXPECT_EQ(key.scan, pc::scan::Enter);
+  EXPECT_EQ(pc::ReadKey(), (pc::KeyPress{'\r', pc::scan::Enter}));
   EXPECT_TRUE(pc::KeyWaiting());
   EXPECT_EQ(pc::ReadKey().scan, pc::scan::F2);
   EXPECT_FALSE(pc::KeyWaiting());
@@ -163,7 +158,8 @@ TEST_F(Devices, TimeOfDayFollowsTheClock) {
   EXPECT_EQ(time.hour, 13);
   EXPECT_EQ(time.minute, 1);
   EXPECT_EQ(time.second, 2);
-  EXPECT_EQ(pc::TimerTicks(), static_cast<std::uint32_t>((3600.0 * 13 + 62) * pc::kTicksPerSecond));
+  // 13:01:02 is 46862 s after midnight, at 1193182 / 65536 ticks a second.
+  EXPECT_EQ(pc::TimerTicks(), 853193u);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(DosReplace, AFullDiskLeavesTheOldFileAndNothingElse) {
   Files().Write("UNIT5.DAT", old);
   {
     const test_support::WriteLimit full(old.size());
-    EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", std::string(old.size() * 2, 'n')), dos::error::WriteFailure);
+    EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", std::string(old.size() * 2, 'n')), dos::error::kWriteFailure);
   }
   EXPECT_EQ(Files().Read("UNIT5.DAT"), old);
   EXPECT_EQ(Files().Names(), std::set<std::string>{"UNIT5.DAT"});
@@ -137,7 +137,7 @@ TEST_F(DosReplace, OnlyWhileTheFileHoldsWhatWasRead) {
     fs::remove(In("UNIT5.DAT"), ignored);
     if (c.now != nullptr) Files().Write("UNIT5.DAT", c.now);
     const std::uint16_t result = dos::ReplaceWholeFile("UNIT5.DAT", "rotated", std::string_view("as read"));
-    EXPECT_EQ(result, c.replaced ? dos::error::None : dos::error::SharingViolation);
+    EXPECT_EQ(result, c.replaced ? dos::error::kNone : dos::error::kSharingViolation);
     EXPECT_EQ(Files().Read("UNIT5.DAT"), c.replaced ? "rotated" : c.now == nullptr ? "" : c.now);
     EXPECT_EQ(Files().Exists("UNIT5.DAT"), c.now != nullptr);
     EXPECT_LE(Files().Names().size(), 1u) << "nothing left beside it";
@@ -180,7 +180,7 @@ TEST_F(DosReplace, ALinkedFileIsReplacedWhereItLeads) {
 TEST_F(DosReplace, ALinkThatLeadsNowhereMakesNoFile) {
   const TemporaryDirectory elsewhere;
   fs::create_symlink(elsewhere.Path() / "UNIT5.DAT", In("UNIT5.DAT"));
-  EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", "new"), dos::error::AccessDenied);
+  EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", "new"), dos::error::kAccessDenied);
   EXPECT_TRUE(elsewhere.Names().empty());
   EXPECT_TRUE(fs::is_symlink(In("UNIT5.DAT")));
 }
@@ -215,7 +215,7 @@ TEST_F(DosReplace, AsRootAnotherUsersLinkLeadsOnlyToTheirOwnFiles) {
     ASSERT_EQ(::chown((elsewhere.Path() / "real").c_str(), c.fileOwner, c.fileOwner), 0);
     fs::create_symlink(elsewhere.Path() / "real", In("UNIT5.DAT"));
     ASSERT_EQ(::lchown(In("UNIT5.DAT").c_str(), kOtherUser, kOtherGroup), 0);
-    EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", "new"), c.followed ? dos::error::None : dos::error::AccessDenied);
+    EXPECT_EQ(dos::ReplaceWholeFile("UNIT5.DAT", "new"), c.followed ? dos::error::kNone : dos::error::kAccessDenied);
     EXPECT_EQ(elsewhere.Read("real"), c.followed ? "new" : "old");
     EXPECT_TRUE(fs::is_symlink(In("UNIT5.DAT")));
     fs::remove(In("UNIT5.DAT"));

@@ -23,7 +23,7 @@ TEST_F(Dos, FilesOpenReadAndReportDosErrors) {
   EXPECT_EQ(contents, "hello");
   EXPECT_EQ(dos::ReadWholeFile("unit1.dat", contents), 0) << "names have no case";
   EXPECT_EQ(contents, "hello");
-  EXPECT_EQ(dos::ReadWholeFile("UNIT2.DAT", contents), dos::error::FileNotFound);
+  EXPECT_EQ(dos::ReadWholeFile("UNIT2.DAT", contents), dos::error::kFileNotFound);
 
   dos::Handle handle = 0;
   ASSERT_EQ(dos::Open("UNIT1.DAT", dos::OpenMode::Read, handle), 0);
@@ -31,9 +31,9 @@ TEST_F(Dos, FilesOpenReadAndReportDosErrors) {
   char buffer[8] = {};
   EXPECT_EQ(dos::ReadExactly(handle, buffer, 3), 0);
   EXPECT_EQ(std::string(buffer, 3), "llo");
-  EXPECT_EQ(dos::ReadExactly(handle, buffer, 1), dos::error::ReadPastEnd);
+  EXPECT_EQ(dos::ReadExactly(handle, buffer, 1), dos::error::kReadPastEnd);
   EXPECT_EQ(dos::Close(handle), 0);
-  EXPECT_EQ(dos::Close(handle), dos::error::InvalidHandle);
+  EXPECT_EQ(dos::Close(handle), dos::error::kInvalidHandle);
 }
 
 TEST_F(Dos, OpeningAFileShowsTheScreenFirst) {
@@ -51,11 +51,11 @@ TEST_F(Dos, OnlyPlainNamesInTheCurrentDirectory) {
   const char* names[] = {"", ".", "..", "a/b", "..\\x", "../x", "1/../../x"};
   for (const char* name : names) {
     std::string contents;
-    EXPECT_EQ(dos::ReadWholeFile(name, contents), dos::error::PathNotFound) << name;
-    EXPECT_EQ(dos::ReplaceWholeFile(name, "x"), dos::error::PathNotFound) << name;
+    EXPECT_EQ(dos::ReadWholeFile(name, contents), dos::error::kPathNotFound) << name;
+    EXPECT_EQ(dos::ReplaceWholeFile(name, "x"), dos::error::kPathNotFound) << name;
   }
   std::string unused;
-  EXPECT_EQ(dos::ReadWholeFile(std::string_view("a\0b", 3), unused), dos::error::PathNotFound);
+  EXPECT_EQ(dos::ReadWholeFile(std::string_view("a\0b", 3), unused), dos::error::kPathNotFound);
   EXPECT_FALSE(dos::IsPlainFileName("x/y"));
   EXPECT_TRUE(dos::IsPlainFileName("set2.5.lst"));
 }
@@ -80,7 +80,7 @@ TEST_F(Dos, ReadOnlyFilesAreNotReplacedAndOthersKeepTheirMode) {
   Files().Write("UNIT7.DAT", "old");
   const std::string path = (Files().Path() / "UNIT7.DAT").string();
   ::chmod(path.c_str(), 0444);
-  EXPECT_EQ(dos::ReplaceWholeFile("UNIT7.DAT", "new"), dos::error::AccessDenied);
+  EXPECT_EQ(dos::ReplaceWholeFile("UNIT7.DAT", "new"), dos::error::kAccessDenied);
   EXPECT_EQ(Files().Read("UNIT7.DAT"), "old");
   ::chmod(path.c_str(), 0640);
   EXPECT_EQ(dos::ReplaceWholeFile("UNIT7.DAT", "new"), 0);
@@ -93,7 +93,7 @@ TEST_F(Dos, ReadOnlyFilesAreNotReplacedAndOthersKeepTheirMode) {
 TEST_F(Dos, AFifoIsNoFileAndDoesNotHang) {
   ::mkfifo((Files().Path() / "set3.lst").c_str(), 0644);
   std::string contents;
-  EXPECT_EQ(dos::ReadWholeFile("set3.lst", contents), dos::error::AccessDenied);
+  EXPECT_EQ(dos::ReadWholeFile("set3.lst", contents), dos::error::kAccessDenied);
 }
 
 TEST_F(Dos, ProgramEndsRunHooksLastFirst) {
@@ -152,8 +152,8 @@ TEST_F(Dos, ConsoleOutputIsKeptForTheTerminal) {
 }
 
 TEST_F(Dos, StartProgramOnlyWhenItExists) {
-  EXPECT_EQ(dos::StartProgram("infopgs"), dos::error::FileNotFound);
-  EXPECT_EQ(dos::StartProgram("../bin/sh"), dos::error::PathNotFound);
+  EXPECT_EQ(dos::StartProgram("infopgs"), dos::error::kFileNotFound);
+  EXPECT_EQ(dos::StartProgram("../bin/sh"), dos::error::kPathNotFound);
   Machine().SetProgramsAvailable({"infopgs"});
   const auto result = Machine().Run([](const std::vector<std::string>&) {
     dos::StartProgram("infopgs");

@@ -28,10 +28,10 @@ namespace e2e {
 using std::chrono::milliseconds;
 inline constexpr milliseconds kDefaultTimeout{5000};
 
-// The folder of the built programs: LEXOR_BIN_DIR, as CTest sets it, or
-// else the test program's own folder.
+// The folder of the built programs: LEXOR_BIN_DIR when it is set, or
+// else the test program's own folder (where the build puts them all).
 std::filesystem::path BinaryDirectory();
-// The source tree: LEXOR_SOURCE_DIR (for data/ files).
+// The source tree: LEXOR_SOURCE_DIR, as CTest sets it (for data/ files).
 std::filesystem::path SourceDirectory();
 
 // What to start, and in what terminal:

@@ -14,29 +14,31 @@ TEST(Colours, BiosOrderBecomesAnsiOrder) {
   for (int bios = 0; bios < 16; ++bios) EXPECT_EQ(AnsiColour(bios), ansi[bios]) << "BIOS colour " << bios;
 }
 
+// A look of colours alone, or with blink.
+CellLook Colours(int foreground, int background, bool blink = false) {
+  CellLook look;
+  look.foreground = foreground;
+  look.background = background;
+  look.blink = blink;
+  return look;
+}
+
 TEST(Colours, SixteenColourTerminal) {
   struct Case {
     std::uint8_t attr;
-    int foreground, background;
-    bool blink;
+    CellLook look;
   };
   const Case cases[] = {
-      {0x07, 7, 0, false},   // light grey on black
-      {0x1F, 15, 4, false},  // bright white on blue
-      {0x4F, 15, 1, false},  // bright white on red
-      {0x2F, 15, 2, false},  // bright white on green
-      {0x08, 8, 0, false},   // dark grey on black (the shadow)
-      {0x30, 0, 6, false},   // black on cyan
-      {0x9E, 11, 4, true},   // blinking yellow on blue
-      {0x00, 0, 0, false},   // black on black
+      {0x07, Colours(7, 0)},         // light grey on black
+      {0x1F, Colours(15, 4)},        // bright white on blue
+      {0x4F, Colours(15, 1)},        // bright white on red
+      {0x2F, Colours(15, 2)},        // bright white on green
+      {0x08, Colours(8, 0)},         // dark grey on black (the shadow)
+      {0x30, Colours(0, 6)},         // black on cyan
+      {0x9E, Colours(11, 4, true)},  // blinking yellow on blue
+      {0x00, Colours(0, 0)},         // black on black
   };
-  for (const Case& c : cases) {
-    const CellLook look = LookOf(c.attr, Palette::Sixteen);
-    EXPECT_EQ(look.foreground, c.foreground) << "attr " << int(c.attr);
-    EXPECT_EQ(look.background, c.background) << "attr " << int(c.attr);
-    EXPECT_EQ(look.blink, c.blink) << "attr " << int(c.attr);
-    EXPECT_FALSE(look.bold || look.hidden || look.underline || look.reverse) << "attr " << int(c.attr);
-  }
+  for (const Case& c : cases) EXPECT_EQ(LookOf(c.attr, Palette::Sixteen), c.look) << "attr " << int(c.attr);
 }
 
 TEST(Colours, EightColourTerminalShowsBrightAsBold) {

@@ -46,13 +46,7 @@ std::vector<TypedKey> Decode(std::string_view bytes, Microseconds at = 0) {
 }
 
 void ExpectKeys(std::string_view bytes, const std::vector<TypedKey>& expected, const std::string& note) {
-  const std::vector<TypedKey> keys = Decode(bytes);
-  ASSERT_EQ(keys.size(), expected.size()) << note << " bytes " << Printable(bytes);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    EXPECT_EQ(keys[i].ch, expected[i].ch) << note << " bytes " << Printable(bytes) << " key " << i;
-    EXPECT_EQ(keys[i].scan, expected[i].scan) << note << " bytes " << Printable(bytes) << " key " << i;
-    EXPECT_EQ(keys[i].shift, expected[i].shift) << note << " bytes " << Printable(bytes) << " key " << i;
-  }
+  EXPECT_EQ(Decode(bytes), expected) << note << " bytes " << Printable(bytes);
 }
 
 TEST(KeyDecoder, EscapeSequencesOfEachTerminal) {
@@ -165,8 +159,7 @@ TEST(KeyDecoder, LoneEscArrivesWhenItsTimeoutEnds) {
   decoder.Expire(1000 + kEscapeTimeout);
   const auto key = decoder.Take();
   ASSERT_TRUE(key);
-  EXPECT_EQ(key->ch, 27);
-  EXPECT_EQ(key->scan, scan::Esc);
+  EXPECT_EQ(*key, (TypedKey{27, scan::Esc}));
   EXPECT_EQ(decoder.Deadline(), kForever);
 }
 

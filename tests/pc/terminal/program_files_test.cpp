@@ -16,6 +16,8 @@ TEST(ProgramFiles, OnlyExecutableFilesOfTheFolderByPlainName) {
   folder.Write("praxo", "#!/bin/sh\n");
   std::filesystem::permissions(dir / "praxo", std::filesystem::perms::owner_all);
   folder.Write("notes", "text");
+  folder.Write("sub\\praxo", "#!/bin/sh\n");  // a plain name on Linux, a path in DOS
+  std::filesystem::permissions(dir / "sub\\praxo", std::filesystem::perms::owner_all);
   std::filesystem::create_directory(dir / "tools");
   std::filesystem::permissions(dir / "tools", std::filesystem::perms::owner_all);
 
@@ -27,6 +29,7 @@ TEST(ProgramFiles, OnlyExecutableFilesOfTheFolderByPlainName) {
   EXPECT_FALSE(IsProgramFile(dir.string(), "."));
   EXPECT_FALSE(IsProgramFile(dir.string(), "../" + dir.filename().string() + "/praxo")) << "not a plain name";
   EXPECT_FALSE(IsProgramFile(dir.parent_path().string(), dir.filename().string() + "/praxo"));
+  EXPECT_FALSE(IsProgramFile(dir.string(), "sub\\praxo")) << "a backslash names a DOS folder";
 }
 
 TEST(ProgramFiles, ExecutableFolderHoldsThisTest) {

@@ -1,5 +1,5 @@
 // The speaker's square wave and its way from machine time to samples.
-#include "pc/terminal/speaker_synth.h"
+#include "pc/host/speaker_synth.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "pc/speaker.h"
-#include "pc/terminal/speaker_timeline.h"
+#include "pc/host/speaker_timeline.h"
 
-namespace pc::terminal {
+namespace pc::host {
 namespace {
 
 constexpr int kRate = 48000;
@@ -96,4 +96,4 @@ TEST(SpeakerTimeline, ChangesLandAtTheirTimeAfterTheFixedDelay) {
 }
 
 }  // namespace
-}  // namespace pc::terminal
+}  // namespace pc::host

@@ -12,10 +12,10 @@
 #include <mutex>
 #include <span>
 
-#include "pc/terminal/speaker_synth.h"
+#include "pc/host/speaker_synth.h"
 #include "pc/time.h"
 
-namespace pc::terminal {
+namespace pc::host {
 
 struct SpeakerChange {
   Microseconds at;
@@ -49,4 +49,4 @@ class SpeakerTimeline {
   std::int64_t anchorSample_ = 0;
 };
 
-}  // namespace pc::terminal
+}  // namespace pc::host

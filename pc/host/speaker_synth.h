@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace pc::terminal {
+namespace pc::host {
 
 inline constexpr double kHighestAudibleHz = 20000.0;
 inline constexpr double kRampSeconds = 0.002;  // long enough not to click, short against a note
@@ -30,4 +30,4 @@ class SpeakerSynth {
   double targetGain_ = 0.0;
 };
 
-}  // namespace pc::terminal
+}  // namespace pc::host

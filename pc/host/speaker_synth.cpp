@@ -1,11 +1,11 @@
-#include "pc/terminal/speaker_synth.h"
+#include "pc/host/speaker_synth.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "pc/time.h"
 
-namespace pc::terminal {
+namespace pc::host {
 namespace {
 
 // The running integral of a square wave of period 1 (+1 for the first half,
@@ -46,4 +46,4 @@ void SpeakerSynth::Render(std::span<float> samples) {
   }
 }
 
-}  // namespace pc::terminal
+}  // namespace pc::host

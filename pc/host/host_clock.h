@@ -1,11 +1,11 @@
 #pragma once
-// Real time for the terminal front end: a steady clock that starts at 0 when
+// Real time for a front end on a real clock: a steady clock that starts at 0 when
 // the machine is switched on. Safe to read from any thread.
 #include <chrono>
 
 #include "pc/time.h"
 
-namespace pc::terminal {
+namespace pc::host {
 
 class HostClock {
  public:
@@ -19,4 +19,4 @@ class HostClock {
   std::chrono::steady_clock::time_point start_;
 };
 
-}  // namespace pc::terminal
+}  // namespace pc::host

@@ -1,8 +1,8 @@
-#include "pc/terminal/speaker_timeline.h"
+#include "pc/host/speaker_timeline.h"
 
 #include <cstdlib>
 
-namespace pc::terminal {
+namespace pc::host {
 
 SpeakerTimeline::SpeakerTimeline(int sampleRate, Microseconds delay)
     : sampleRate_(sampleRate), delay_(delay), synth_(sampleRate) {}
@@ -49,4 +49,4 @@ void SpeakerTimeline::Render(std::span<float> samples, Microseconds now) {
   rendered_ += static_cast<std::int64_t>(samples.size());
 }
 
-}  // namespace pc::terminal
+}  // namespace pc::host

@@ -1,0 +1,62 @@
+#include "pc/web/web_run.h"
+
+#include <array>
+#include <exception>
+#include <set>
+
+#include "pc/code_page.h"
+#include "pc/web/page_imports.h"
+#include "pc/web/web_front_end.h"
+
+namespace pc::web {
+namespace {
+
+constexpr int kNameSize = 64;
+constexpr int kFailureExit = 1;
+
+std::string NextProgram() {
+  std::array<char, kNameSize> name{};
+  page_next_program(name.data(), kNameSize);
+  return name.data();
+}
+
+std::string LearnerFolder() {
+  std::array<char, kNameSize> folder{};
+  page_learner_folder(folder.data(), kNameSize);
+  return folder.data();
+}
+
+}  // namespace
+
+int Run(const std::map<std::string, ProgramMain>& programs) {
+  std::set<std::string> names;
+  for (const auto& [name, main] : programs) names.insert(name);
+  WebFrontEnd frontEnd(names);
+  MachineSettings settings;
+  settings.directory = LearnerFolder();
+  std::string name = NextProgram();
+  for (;;) {
+    const auto program = programs.find(name);
+    if (program == programs.end()) {
+      page_program_ended(kFailureExit, ("There is no program " + name + ".").c_str());
+      name = NextProgram();
+      continue;
+    }
+    page_program_started(name.c_str());
+    RunResult result;
+    try {
+      result = RunProgram(frontEnd, settings, program->second, {});
+    } catch (const std::exception& failure) {
+      result.exitCode = kFailureExit;
+      result.message = failure.what();
+    }
+    if (!result.startProgram.empty()) {
+      name = result.startProgram;  // as the program asked, with no pause
+      continue;
+    }
+    page_program_ended(result.exitCode, Cp437ToUtf8(result.message).c_str());
+    name = NextProgram();
+  }
+}
+
+}  // namespace pc::web
