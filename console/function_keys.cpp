@@ -27,7 +27,8 @@ void DrawKeyRow() {
     const int slotStart = 1 + key * kSlotWidth;
     const int slotEnd = slotStart + kSlotWidth - 1;
     int column = slotStart;
-    for (const char ch : "F" + std::to_string(key + 1)) WriteCell(kKeyRow, column++, static_cast<std::uint8_t>(ch));
+    WriteCell(kKeyRow, column++, 'F');
+    for (const char ch : std::to_string(key + 1)) WriteCell(kKeyRow, column++, static_cast<std::uint8_t>(ch));
     ++column;  // a blank between the name and the text
     for (const char ch : keys[key]) {
       if (column > slotEnd) break;

@@ -54,7 +54,7 @@ std::string FixedText(const Decimal& decimal) {
 // A positive number with an exponent: 1.5e+20.
 std::string ScientificText(const Decimal& decimal) {
   std::string text(1, decimal.digits.front());
-  if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+  if (decimal.digits.size() > 1) text.append(".").append(decimal.digits, 1);
   const int exponent = decimal.pointPlace - 1;
   text += exponent < 0 ? "e-" : "e+";
   const std::string exponentDigits = std::to_string(std::abs(exponent));

@@ -154,6 +154,7 @@ RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings, const 
 CommonOptions ParseCommonOptions(int argc, const char* const* argv) {
   CommonOptions options;
   constexpr std::string_view kHeapOption = "--heap=";
+  constexpr std::string_view kDataOption = "--data";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--mute") {
@@ -164,6 +165,14 @@ CommonOptions ParseCommonOptions(int argc, const char* const* argv) {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == kDataOption || (arg.starts_with(kDataOption) && arg[kDataOption.size()] == '=')) {
+      const bool joined = arg.size() > kDataOption.size();
+      if (!joined && i + 1 == argc) {
+        options.error = "--data takes a folder, as in --data ~/spanish";
+      } else {
+        options.dataFolder = joined ? std::string(arg.substr(kDataOption.size() + 1)) : std::string(argv[++i]);
+        if (options.dataFolder.empty()) options.error = "--data takes a folder, as in --data ~/spanish";
+      }
     } else if (arg.starts_with(kHeapOption)) {
       const std::string_view number = arg.substr(kHeapOption.size());
       std::size_t bytes = 0;

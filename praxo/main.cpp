@@ -2,5 +2,13 @@
 #include "pc/terminal/terminal.h"
 
 int main(int argc, char** argv) {
-  return pc::terminal::Run(argc, argv, {"praxo", "PRAXO - Spanish vocabulary practice", ""}, praxo::PraxoMain);
+  // A folder holds the practice files when it holds a set list of a set
+  // number the program accepts.
+  return pc::terminal::Run(argc, argv,
+                           {"praxo",
+                            "PRAXO - Spanish vocabulary practice",
+                            "",
+                            {{{"set1.lst"}, {"set2.lst"}, {"set3.lst"}, {"set4.lst"}, {"set5.lst"}},
+                             "a set list, one of set1.lst to set5.lst"}},
+                           praxo::PraxoMain);
 }

@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test three times: in a normal build, in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer, and in a build
-# with Clang and its standard library libc++ (the library the web build uses);
-# then builds the page and runs the browser tests.
+# Builds everything and runs every test three times: in a Release build, in
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer, and in a
+# build with Clang and its standard library libc++ (the library the web
+# build uses); then builds the page and runs the browser tests. Warnings are
+# errors in all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
 . "$root/scripts/packages.sh"
 lexor_install_packages
+# The package test builds a .deb (dpkg-shlibdeps, file) and checks it (lintian).
+lexor_install_packages "dpkg-dev file lintian"
 jobs=$(nproc)
 
 run_suite() {
   local dir=$1
   shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -G Ninja -DLEXOR_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
 }
 
-echo "== normal build"
-run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# --- The normal build is a Release build: the optimiser's own warnings (it
+# warns about more than -O2 does), and Debian's checker on the package that
+# the tests built and ran. (A RelWithDebInfo build as well would add nothing
+# the tests can see and cost a quarter of the time.)
+echo "== Release build"
+run_suite "$root/build-release" -DCMAKE_BUILD_TYPE=Release
+echo "== lintian"
+lintian --display-info --fail-on error "$root"/build-release/tests/package/unpacked/*.deb
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -33,13 +42,13 @@ run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-
 echo "== web build and browser tests"
 # The page built with emscripten, then driven in Debian's headless Chromium
 # by playwright-core (from npm, pointed at that Chromium: no browser is
-# downloaded). The screens are compared with the normal build's headless
-# machine (build/bin/screen_checkpoints).
+# downloaded). The screens are compared with the Release build's headless
+# machine (build-release/bin/screen_checkpoints).
 lexor_install_packages "$LEXOR_WEB_PACKAGES $LEXOR_BROWSER_PACKAGES"
 command -v npm >/dev/null || lexor_install_packages npm
-bash "$root/scripts/build-web.sh"
+bash "$root/scripts/build-web.sh" -DLEXOR_WARNINGS_AS_ERRORS=ON
 (
   cd "$root/tests/web"
   npm ci --no-audit --no-fund --loglevel=error
-  LEXOR_BIN_DIR="$root/build/bin" LEXOR_SITE_DIR="$root/build-web/site" node --test --test-concurrency=1 --test-timeout=180000
+  LEXOR_BIN_DIR="$root/build-release/bin" LEXOR_SITE_DIR="$root/build-web/site" node --test --test-concurrency=1 --test-timeout=180000
 )

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "pc/code_page.h"
 #include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
+#include "pc/terminal/course_folder.h"
 #include "pc/terminal/key_decoder.h"
 #include "pc/terminal/program_files.h"
 #include "pc/terminal/screen_painter.h"
@@ -28,18 +30,65 @@ namespace {
 constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 constexpr int kCannotStartExit = 127;  // as a shell says a program cannot be run
+constexpr std::size_t kHelpWidth = 79;
 
-void PrintHelp(const ProgramInfo& info) {
+// Words filled into lines of at most kHelpWidth columns, each indented.
+std::string Wrapped(std::string_view text, std::string_view indent) {
+  std::string lines;
+  std::size_t lineLength = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (lineLength > 0 && lineLength + 1 + word.size() > kHelpWidth) {
+      lines += '\n';
+      lineLength = 0;
+    }
+    if (lineLength == 0) {
+      lines += indent;
+      lineLength = indent.size();
+    } else {
+      lines += ' ';
+      ++lineLength;
+    }
+    lines += word;
+    lineLength += word.size();
+    at = end + 1;
+  }
+  return lines + "\n";
+}
+
+void PrintHelp(const ProgramInfo& info, const std::string& folderLine) {
   std::printf("%s\n\nUsage: %s [options]%s%s\n\n", info.title.c_str(), info.name.c_str(),
               info.usage.empty() ? "" : " ", info.usage.c_str());
   std::printf(
       "Options:\n"
       "  --mute          no sound\n"
       "  --mono          a monochrome display (also on a terminal of fewer than 8 colours)\n"
-      "  --heap=BYTES    the size of the program's heap (default %zu)\n"
-      "  --help          this text\n"
-      "  --version       the program's name and version\n",
+      "  --heap=BYTES    the size of the program's heap (default %zu)\n",
       kDefaultHeapBytes);
+  if (!info.files.anyOf.empty()) {
+    std::printf("  --data DIR      work in the folder DIR (filled with the course if new or empty)\n");
+  }
+  std::printf(
+      "  --help          this text\n"
+      "  --version       the program's name and version, its folder and whether it has sound\n");
+  if (folderLine.empty()) return;
+  const std::string package = kPackageName;
+  std::printf("\nFiles:\n%s\n%s",
+              Wrapped("The program works in the folder that --data names; else in the current folder when that "
+                      "holds " + info.files.description + "; else in the learner's course folder, $XDG_DATA_HOME/" +
+                      package + " (~/.local/share/" + package + " when XDG_DATA_HOME is not set), which the "
+                      "program fills with a copy of the installed course, never replacing a file there.",
+                      "  ").c_str(),
+              Wrapped(folderLine, "  ").c_str());
+}
+
+void PrintVersion(const ProgramInfo& info, const CommonOptions& options, const std::string& folderLine) {
+  std::printf("%s, version %s\n", info.title.c_str(), LEXOR_PACKAGE_VERSION);
+  if (!folderLine.empty()) std::printf("%s\n", folderLine.c_str());
+  const std::string whyNot = options.mute ? "--mute" : AudioOutput::WhyNoSound();
+  std::printf("sound: %s\n", whyNot.empty() ? "on" : ("off (" + whyNot + ")").c_str());
 }
 
 // Typed and shown characters are UTF-8. Where the locale is not (an unset
@@ -49,9 +98,11 @@ void SetUpLocale() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// The machine's options as the next program is given them.
-std::vector<std::string> OptionsToPassOn(const CommonOptions& options) {
+// The machine's options as the next program is given them; a folder named
+// by --data stays the folder.
+std::vector<std::string> OptionsToPassOn(const CommonOptions& options, const CourseFolder& folder) {
   std::vector<std::string> args;
+  if (folder.kind == FolderKind::Named) args.push_back("--data=" + folder.path);
   if (options.mute) args.emplace_back("--mute");
   if (options.mono) args.emplace_back("--mono");
   if (options.heapBytes != kDefaultHeapBytes) args.push_back("--heap=" + std::to_string(options.heapBytes));
@@ -66,21 +117,31 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", info.name.c_str(), options.error.c_str(), info.name.c_str());
     return kUsageExit;
   }
-  if (options.help) {
-    PrintHelp(info);
-    return 0;
-  }
-  if (options.version) {
-    std::printf("%s, version %s\n", info.title.c_str(), LEXOR_PACKAGE_VERSION);
+  const Places places = Places::OfProcess(options.dataFolder);
+  const CourseFolder folder = ChooseCourseFolder(info.files, places);
+  if (options.help || options.version) {
+    const std::string folderLine = DescribeCourseFolder(folder, info.files);
+    if (options.help) {
+      PrintHelp(info, folderLine);
+    } else {
+      PrintVersion(info, options, folderLine);
+    }
     return 0;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: runs only in a terminal\n", info.name.c_str());
     return kFailureExit;
   }
+  {
+    std::string error;
+    if (!PrepareCourseFolder(folder, places.installedCourse, error)) {
+      std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
+      return kFailureExit;
+    }
+  }
   SetUpLocale();
 
-  const std::string folder = ExecutableFolder();
+  const std::string programFolder = ExecutableFolder();
   std::string error;
   const std::unique_ptr<TerminalSession> session = TerminalSession::Start(error);
   if (!session) {
@@ -94,13 +155,14 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
     MachineSettings settings;
     settings.adapter = options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
     settings.heapBytes = options.heapBytes;
+    settings.directory = folder.path;
     const host::HostClock clock;
-    const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : AudioOutput::Open(clock);
+    const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : std::make_unique<AudioOutput>(clock);
     ScreenPainter painter(
         session->Terminal(), session->palette(), [&session](std::string_view bytes) { session->Write(bytes); },
         session->Size(), session->TookOver());
     KeyDecoder::Options keys{SequenceTimeoutFor(std::getenv("ESCDELAY")), session->Terminal().keys};
-    TerminalFrontEnd frontEnd(clock, *session, painter, audio.get(), std::move(keys), folder);
+    TerminalFrontEnd frontEnd(clock, *session, painter, audio.get(), std::move(keys), programFolder);
     try {
       result = RunProgram(frontEnd, settings, main, options.programArgs);
     } catch (const std::exception& exception) {
@@ -125,7 +187,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   std::fwrite(message.data(), 1, message.size(), stdout);
   std::fflush(stdout);
   if (!result.startProgram.empty()) {
-    ExecuteProgram(folder, result.startProgram, OptionsToPassOn(options));
+    ExecuteProgram(programFolder, result.startProgram, OptionsToPassOn(options, folder));
     const int reason = errno;
     session->Restore();
     std::fprintf(stderr, "%s: cannot start %s: %s\n", info.name.c_str(), result.startProgram.c_str(),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pc/machine.h"
+#include "pc/terminal/course_folder.h"
 
 namespace pc::terminal {
 
@@ -12,11 +13,13 @@ struct ProgramInfo {
   std::string name;     // file name of the program, as another one starts it
   std::string title;    // one line for --help and --version
   std::string usage;    // the program's own arguments, for --help
+  CourseFiles files = {};  // what marks a folder as holding the program's files; none: it uses none
 };
 
 // The whole life of a program in a terminal: parses the common options
-// (--mute, --mono, --help, --version, --heap=BYTES), sets the terminal up,
-// runs main on the machine, restores the terminal, prints what the program
+// (--mute, --mono, --help, --version, --heap=BYTES, --data DIR), chooses
+// and readies the folder the program works in (course_folder.h), sets the
+// terminal up, runs main on the machine, restores the terminal, prints what the program
 // left for the console (a run-time error line), and starts the next program
 // when one was asked for. Returns the exit code for main().
 int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main);

@@ -1,4 +1,5 @@
 #include "tests/data/shipped_data.h"
+#include "tests/support/concat.h"
 
 #include "praxo/failure.h"
 #include "praxo/item_reader.h"
@@ -25,7 +26,7 @@ std::vector<std::string> ShippedFileNames() {
   return names;
 }
 
-std::string Shown(std::string_view cp437) { return "\"" + test_support::Utf8(cp437) + "\""; }
+std::string Shown(std::string_view cp437) { return test_support::Concat("\"", test_support::Utf8(cp437), "\""); }
 
 std::string Where(const UnitItem& item) {
   return item.file + " item " + std::to_string(item.number) + " " + Shown(item.english) + " / " +

@@ -193,4 +193,27 @@ TEST(CommonOptions, TakenOutOfTheArguments) {
   EXPECT_FALSE(pc::ParseCommonOptions(2, bad).error.empty());
 }
 
+TEST(CommonOptions, DataFolderAsOneArgumentOrTwo) {
+  struct Case {
+    std::vector<const char*> argv;
+    std::string folder;
+    std::vector<std::string> left;
+    bool error;
+  };
+  const Case cases[] = {
+      {{"lexor", "--data", "/srv/course", "NT"}, "/srv/course", {"NT"}, false},
+      {{"lexor", "NT", "--data=spanish"}, "spanish", {"NT"}, false},
+      {{"lexor", "--data"}, "", {}, true},
+      {{"lexor", "--data="}, "", {}, true},
+      {{"lexor", "--database"}, "", {"--database"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argv.back());
+    const auto options = pc::ParseCommonOptions(static_cast<int>(c.argv.size()), c.argv.data());
+    EXPECT_EQ(options.dataFolder, c.folder);
+    EXPECT_EQ(options.programArgs, c.left);
+    EXPECT_EQ(!options.error.empty(), c.error);
+  }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "lexor/screen/text.h"
 #include "pc/screen_memory.h"
 #include "tests/lexor/browse/browser_fixture.h"
+#include "tests/support/concat.h"
 
 namespace lexor {
 
@@ -40,7 +41,7 @@ class BrowserTest : public browse_test::BrowserTest {
  protected:
   // The window's frame and its fixed parts for a list of `rows` lines.
   void ExpectWindow(int rows, const std::string& listTitle, const std::string& translationTitle) {
-    ExpectText(4, 33, "\xC9" + std::string(15, '\xCD') + " Learn Spanish " + std::string(15, '\xCD') + "\xBB");
+    ExpectText(4, 33, test_support::Concat("\xC9", std::string(15, '\xCD'), " Learn Spanish ", std::string(15, '\xCD'), "\xBB"));
     ExpectAttr(4, 33, 0x2E, 16);
     ExpectAttr(4, 49, 0x2F, 15);
     ExpectAttr(4, 64, 0x2E, 16);
@@ -193,7 +194,7 @@ TEST_F(BrowserTest, OpeningHelpLine) {
 TEST_F(BrowserTest, SectionChoiceBox) {
   LoadStandardStore();
   BrowseUntilKeysRunOut();
-  ExpectText(9, 18, "\xC9" + std::string(43, '\xCD') + "\xBB");
+  ExpectText(9, 18, test_support::Concat("\xC9", std::string(43, '\xCD'), "\xBB"));
   ExpectText(11, 20, "Would you like to learn WORDS or PHRASES?");
   ExpectText(13, 20, "       Press <W>, <P> or <ESC>.");
   ExpectAttr(11, 18, 0x4F, 45);
@@ -363,7 +364,7 @@ TEST_F(BrowserTest, LongTextsAreCutToTheWindow) {
 
 TEST_F(BrowserTest, SectionOfMoreThan127Entries) {
   std::string src, eng;
-  for (int i = 1000; i < 1200; ++i) src += "w" + std::to_string(i) + "\r\n", eng += "e" + std::to_string(i) + "\r\n";
+  for (int i = 1000; i < 1200; ++i) src += test_support::Concat("w", std::to_string(i), "\r\n"), eng += test_support::Concat("e", std::to_string(i), "\r\n");
   LoadStore(src, "", eng);
   Script({Typed('w'), Pressed(scan::End)});
   BrowseUntilKeysRunOut();
@@ -389,7 +390,7 @@ TEST_P(WithoutWordsTest, TheListHasNoLinesButTheHighlightMoves) {
   Script({Typed('p')});
   for (const browse_test::Key& key : GetParam().keys) Script({key});
   BrowseUntilKeysRunOut();
-  ExpectText(6, 35, "\xDA" + std::string(12, '\xC4') + " Spanish Phrases " + std::string(12, '\xC4') + "\xBF");
+  ExpectText(6, 35, test_support::Concat("\xDA", std::string(12, '\xC4'), " Spanish Phrases ", std::string(12, '\xC4'), "\xBF"));
   ExpectText(7, 35, "\xC0" + kSingle + "\xD9");
   ExpectText(8, 34, std::string(45, ' '), "no list lines");
   ExpectTranslation(GetParam().translation);

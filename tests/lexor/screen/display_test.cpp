@@ -8,6 +8,7 @@
 #include "pc/ports.h"
 #include "pc/screen_memory.h"
 #include "tests/lexor/screen/toolkit_test.h"
+#include "tests/support/concat.h"
 
 namespace lexor {
 
@@ -287,7 +288,7 @@ TEST_F(DisplayTest, SavedRectRestoresAtAnotherPlace) {
   EXPECT_EQ(saved.height, 3);
   RestoreRect(12, 40, saved);
   for (int r = 0; r < 3; ++r) {
-    ExpectText(12 + r, 39, " " + std::string(4, static_cast<char>('a' + 5 + r)) + " ");
+    ExpectText(12 + r, 39, test_support::Concat(" ", std::string(4, static_cast<char>('a' + 5 + r)), " "));
     ExpectAttr(12 + r, 40, static_cast<std::uint8_t>(0x15 + r), 4);
   }
   ExpectText(15, 40, "    ");

@@ -4,6 +4,7 @@
 #include "lexor/screen/text.h"
 #include "pc/keyboard.h"
 #include "tests/lexor/screen/toolkit_test.h"
+#include "tests/support/concat.h"
 
 namespace lexor {
 
@@ -47,7 +48,7 @@ TEST_F(PopupTest, MessageBoxPlacement) {
     if (c.left > 1) {
       EXPECT_EQ(Machine().Char(c.top, c.left - 1), ' ');
     }
-    ExpectText(c.top + 1, c.left + 1, " " + std::string(c.longest, 'm') + " ");
+    ExpectText(c.top + 1, c.left + 1, test_support::Concat(" ", std::string(c.longest, 'm'), " "));
     ExpectAttr(c.top + 1, c.left, 0x4F, width);
     if (right < 80) ExpectAttr(c.top + 1, right + 1, 8, 2, "right shadow");
     if (bottom < 25) ExpectAttr(bottom + 1, c.left + 2, 8, std::min(width, 79 - c.left), "bottom shadow");
@@ -140,7 +141,7 @@ TEST_F(PopupTest, MenuOpenCentresAndDrawsTheMenu) {
   ExpectText(8, 27, "\xC9\xCD\xCD\xCD\xCD\xCD Main Menu \xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
   ExpectAttr(8, 33, 0x1F, 11);
   ExpectAttr(8, 27, MenuColour, 6);
-  ExpectText(9, 27, "\xBA" + std::string(23, ' ') + "\xBA");
+  ExpectText(9, 27, test_support::Concat("\xBA", std::string(23, ' '), "\xBA"));
   ExpectText(10, 29, "  Learn the words    ");
   ExpectAttr(10, 29, HighlightColour, 21);
   ExpectAttr(10, 28, MenuColour);

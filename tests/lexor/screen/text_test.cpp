@@ -5,6 +5,7 @@
 #include "pc/clock.h"
 #include "pc/keyboard.h"
 #include "tests/lexor/screen/toolkit_test.h"
+#include "tests/support/concat.h"
 
 namespace lexor {
 
@@ -35,8 +36,8 @@ TEST_F(TextTest, ColourLineCases) {
   const Case cases[] = {
       {"starts in the colour the last line ended in", 1, "abc", "abc", {15, 15, 15}, 15},
       {"dropped past column 80", 78, Code(0x1E) + "12345", "123", {0x1E, 0x1E, 0x1E}, 0x1E},
-      {"codes past column 80 still count", 79, "ab" + Code(0x4F) + "cd", "ab", {15, 15}, 0x4F},
-      {"a code at the end writes nothing", 1, "x" + Code(0x2A), "x ", {15, 7}, 0x2A},
+      {"codes past column 80 still count", 79, test_support::Concat("ab", Code(0x4F), "cd"), "ab", {15, 15}, 0x4F},
+      {"a code at the end writes nothing", 1, test_support::Concat("x", Code(0x2A)), "x ", {15, 7}, 0x2A},
       {"the byte after a code is a character", 1, Code(0x30) + "\x07" + "A", "\x07" "A", {0x30, 0x30}, 0x30},
   };
   for (const auto& c : cases) {

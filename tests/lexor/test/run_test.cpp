@@ -12,6 +12,7 @@
 #include "lexor/test/test_state.h"
 #include "pc/keyboard.h"
 #include "tests/lexor/test/test_fixture.h"
+#include "tests/support/concat.h"
 
 namespace lexor {
 
@@ -209,7 +210,7 @@ TEST_F(TestRun, NoneOfTheAboveCanBeTheRightAnswer) {
   EXPECT_EQ(Run(), HeadlessMachine::kScriptEnded);
   ExpectText(11, 34, Verdict(true));
   ExpectText(18, kAnswerColumn, "None of the above - ");
-  ExpectText(19, kAnswerColumn, "(" + entry.foreignText.str() + ")");
+  ExpectText(19, kAnswerColumn, test_support::Concat("(", entry.foreignText.str(), ")"));
   ExpectAttr(19, kAnswerColumn, kBlinkingRight);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/lexor/test/test_fixture.h"
+#include "tests/support/concat.h"
 
 #include <algorithm>
 #include <string>
@@ -46,8 +47,8 @@ void KnowledgeTestScreen::MakeStore(int words, int phrases) {
     ++SectionCount[section];
     last = &entry;
   };
-  for (int i = 1; i <= words; ++i) add(kWordsSection, "w" + std::to_string(i));
-  for (int i = 1; i <= phrases; ++i) add(kPhrasesSection, "p" + std::to_string(i));
+  for (int i = 1; i <= words; ++i) add(kWordsSection, test_support::Concat("w", std::to_string(i)));
+  for (int i = 1; i <= phrases; ++i) add(kPhrasesSection, test_support::Concat("p", std::to_string(i)));
 }
 
 VocabularyEntry& KnowledgeTestScreen::EntryAt(int place) { return entries_.at(static_cast<std::size_t>(place)); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/lexor/vocab/store_fixture.h"
+#include "tests/support/concat.h"
 
 namespace lexor {
 
@@ -110,9 +111,9 @@ std::string RandomEnglish(std::mt19937& random, int words, int phrases) {
 
 std::string NumberedLines(int words, int phrases) {
   std::string file;
-  for (int i = 0; i < words; ++i) file += "w" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < words; ++i) file += test_support::Concat("w", std::to_string(i), "\r\n");
   if (phrases > 0) file += "*\r\n";
-  for (int i = 0; i < phrases; ++i) file += "p" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < phrases; ++i) file += test_support::Concat("p", std::to_string(i), "\r\n");
   return file;
 }
 
@@ -153,7 +154,7 @@ TEST_F(EnglishOrderTest, TwentyThousandEntriesASectionAreQuicklyOrdered) {
   std::string english;
   for (int i = 0; i < 2 * kEntries; ++i) {
     if (i == kEntries) english += "*\r\n";
-    english += "e" + std::to_string(random()) + "\r\n";
+    english += test_support::Concat("e", std::to_string(random()), "\r\n");
   }
   Load(NumberedLines(kEntries, kEntries), "", english);
   ForgetEnglishOrder();

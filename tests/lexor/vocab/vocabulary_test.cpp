@@ -11,6 +11,7 @@
 #include "pc/keyboard.h"
 #include "pc/screen_memory.h"
 #include "tests/lexor/vocab/store_fixture.h"
+#include "tests/support/concat.h"
 
 namespace lexor {
 
@@ -203,9 +204,9 @@ TEST_F(VocabularyTest, SectionsOfDifferentLengthsPairWithinEachSection) {
 
 TEST_F(VocabularyTest, SectionsOfMoreThan127EntriesKeepTheirCountsAndNumbers) {
   std::string src, eng;
-  for (int i = 1; i <= 200; ++i) src += "w" + std::to_string(i) + "\r\n", eng += "e" + std::to_string(1000 + i) + "\r\n";
+  for (int i = 1; i <= 200; ++i) src += test_support::Concat("w", std::to_string(i), "\r\n"), eng += test_support::Concat("e", std::to_string(1000 + i), "\r\n");
   src += "*\r\n", eng += "*\r\n";
-  for (int i = 1; i <= 150; ++i) src += "p" + std::to_string(i) + "\r\n", eng += "f" + std::to_string(1000 + i) + "\r\n";
+  for (int i = 1; i <= 150; ++i) src += test_support::Concat("p", std::to_string(i), "\r\n"), eng += test_support::Concat("f", std::to_string(1000 + i), "\r\n");
   Load(src, "", eng);
   EXPECT_EQ(SectionCount[1], 200);
   EXPECT_EQ(SectionCount[2], 150);
