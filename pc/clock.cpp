@@ -15,19 +15,18 @@ constexpr int kHundredthsPerSecond = 100;
 
 double SecondsSinceMidnight() {
   detail::MachineState& state = detail::State();
-  const double seconds = state.frontEnd->StartTimeOfDay() +
-                         static_cast<double>(state.frontEnd->Now()) / kMicrosecondsPerSecond;
+  const double seconds =
+      state.frontEnd->StartTimeOfDay() + static_cast<double>(detail::MachineNow()) / kMicrosecondsPerSecond;
   return std::fmod(seconds, kSecondsPerDay);
 }
 
 }  // namespace
 
-Microseconds Now() { return detail::State().frontEnd->Now(); }
+Microseconds Now() { return detail::MachineNow(); }
 
 void WaitUntil(Microseconds deadline) {
-  detail::MachineState& state = detail::State();
   detail::ShowScreen();
-  while (state.frontEnd->Now() < deadline) detail::SleepUntil(deadline, false);
+  while (detail::MachineNow() < deadline) detail::SleepUntil(deadline, false);
 }
 
 void Delay(unsigned milliseconds) {
@@ -36,9 +35,7 @@ void Delay(unsigned milliseconds) {
 
 Microseconds NextRetrace() { return detail::NextRetraceStart(Now()); }
 
-std::uint32_t TimerTicks() {
-  return static_cast<std::uint32_t>(SecondsSinceMidnight() * kTicksPerSecond);
-}
+std::uint32_t TimerTicks() { return static_cast<std::uint32_t>(SecondsSinceMidnight() * kTicksPerSecond); }
 
 TimeOfDay CurrentTime() {
   const double seconds = SecondsSinceMidnight();

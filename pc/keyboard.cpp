@@ -99,6 +99,17 @@ bool KeyWaiting() {
   return !detail::State().typeAhead.empty();
 }
 
+bool WaitForKeyUntil(Microseconds deadline) {
+  detail::MachineState& state = detail::State();
+  detail::ShowScreen();
+  detail::CollectKeys();
+  while (state.typeAhead.empty() && detail::MachineNow() < deadline) {
+    detail::SleepUntil(deadline, true);
+    detail::CollectKeys();
+  }
+  return !state.typeAhead.empty();
+}
+
 std::uint8_t ShiftState() {
   detail::CollectKeys();
   return detail::State().lastKeyShifted ? kShiftLeft : 0;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "pc/time.h"
+
 namespace pc {
 
 struct KeyPress {
@@ -22,6 +24,10 @@ std::ostream& operator<<(std::ostream& out, const KeyPress& key);
 KeyPress ReadKey();
 // Function 01h: whether a key is waiting; it stays in the buffer.
 bool KeyWaiting();
+// Function 01h until a deadline: sleeps until a key is waiting or the
+// deadline (machine time) has come, and tells whether a key is waiting; it
+// stays in the buffer. One sleep, ended by the key.
+bool WaitForKeyUntil(Microseconds deadline);
 // Function 02h: shift state; bit 0 right Shift, bit 1 left Shift. A typed
 // capital letter counts as Shift held while it is the last key taken.
 std::uint8_t ShiftState();

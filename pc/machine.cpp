@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,11 @@ int CellScanLines() {
     case Adapter::Monochrome: return kMonochromeCellLines;
   }
   return kVgaCellLines;
+}
+
+Microseconds MachineNow() {
+  MachineState& state = State();
+  return std::max(state.frontEnd->Now(), state.statusObserved);
 }
 
 void ShowScreen() {

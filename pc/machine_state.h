@@ -48,6 +48,11 @@ struct MachineState {
 MachineState& State();
 bool Installed();
 
+// The machine's time: the front end's, or the moment the last status port
+// read observed where that is later (reads run ahead of the clock up to the
+// next retrace, and a program that reads the clock between them sees them
+// take their time).
+Microseconds MachineNow();
 // Shows the screen to the user (before every wait).
 void ShowScreen();
 // Sleeps in the front end; ends the program (dos::ProgramEnd) when the front

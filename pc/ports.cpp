@@ -6,22 +6,19 @@
 namespace pc {
 namespace {
 
-constexpr std::uint16_t kStatusOffset = 6;  // status port = CRT controller base + 6
+constexpr std::uint16_t kStatusOffset = 6;   // status port = CRT controller base + 6
 constexpr std::uint8_t kFloatingBus = 0xFF;  // what a port without a device reads
 constexpr std::uint8_t kCrtcRegisterMask = 0x1F;
 
 // A polling loop sees every change of the status bits in order. Each read
-// observes the next change after the previous read's moment. The read sleeps
-// until that moment when it begins a vertical retrace (so a retrace wait
-// ends on time) or when it is more than kReadAhead ahead of the clock;
-// otherwise it answers at once. The loop thus sleeps between bursts of a
-// few dozen reads instead of waking at every horizontal blank, and never
-// spins. After a pause longer than a frame the reads start again from the
-// present.
-constexpr Microseconds kReadAhead = kMicrosecondsPerMillisecond;
-
+// observes the next change after the previous read's moment, and the
+// machine's clock moves on with the reads (MachineNow). A read that begins
+// a vertical retrace sleeps until that moment, so a retrace wait is one
+// sleep that ends on time; the others answer at once. The reads thus never
+// run more than a frame ahead of real time, and never spin. After a pause
+// longer than a frame the reads start again from the present.
 std::uint8_t ReadStatus(detail::MachineState& state) {
-  const Microseconds now = state.frontEnd->Now();
+  const Microseconds now = detail::MachineNow();
   const Microseconds frame = kMicrosecondsPerSecond / kFramesPerSecond;
   if (now - state.statusObserved > frame) {
     state.statusObserved = now;
@@ -30,9 +27,7 @@ std::uint8_t ReadStatus(detail::MachineState& state) {
   }
   const std::uint8_t status = detail::StatusAt(state.statusObserved);
   const bool retraceBegins = (status & kStatusVerticalRetrace) && !(state.lastStatus & kStatusVerticalRetrace);
-  if (retraceBegins || state.statusObserved - now > kReadAhead) {
-    detail::SleepUntil(state.statusObserved, false);
-  }
+  if (retraceBegins) detail::SleepUntil(state.statusObserved, false);
   state.lastStatus = status;
   if (retraceBegins) detail::ShowScreen();
   return status;

@@ -27,20 +27,20 @@ constexpr TextAttr kCompletedAttr = 0x3F;  // white on cyan
 
 // A moment for the window to settle before the first question.
 constexpr unsigned kSettleMilliseconds = 100;
-// The verdict shows this long unless a key ends it; the key is checked this often.
+// The verdict shows this long unless a key ends it.
 constexpr pc::Microseconds kPauseLength = 2 * pc::kMicrosecondsPerSecond;
-constexpr pc::Microseconds kPauseStep = 10 * pc::kMicrosecondsPerMillisecond;
 
 // The wiped area: the window and the row below it (rows 4 to 23, columns 33 to 79).
 constexpr std::uint8_t kCurtainRowSpan = kPanelHeight;
 
 // The pause after marking an answer: about two seconds, ended early by a
-// key. Keys typed while the answer was marked, during the pause, and the
-// key that ended it are all thrown away, so none reaches the next question.
+// key. It is one sleep that a key ends; as the pause counts retraces, the
+// key ends it at the next one. Keys typed while the answer was marked,
+// during the pause, and the key that ended it are all thrown away, so none
+// reaches the next question.
 void PauseAfterMarking() {
   FlushKeys();
-  const pc::Microseconds end = pc::Now() + kPauseLength;
-  while (!pc::KeyWaiting() && pc::Now() < end) pc::WaitUntil(std::min(end, pc::Now() + kPauseStep));
+  if (pc::WaitForKeyUntil(pc::Now() + kPauseLength)) WaitRetrace();
   FlushKeys();
 }
 

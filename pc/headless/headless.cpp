@@ -91,6 +91,7 @@ void HeadlessMachine::SetStartTimeOfDay(double secondsSinceMidnight) { startTime
 Microseconds HeadlessMachine::Now() { return now_; }
 
 Wake HeadlessMachine::SleepUntil(Microseconds deadline, bool wakeOnKey) {
+  sleeps_.push_back({now_, deadline, wakeOnKey});
   if (wakeOnKey && !script_.empty()) {
     now_ = std::max(now_, std::min(deadline, script_.front().when));
     return {script_.front().when <= now_ ? WakeReason::Key : WakeReason::Deadline};

@@ -18,6 +18,14 @@
 
 namespace pc::headless {
 
+// One wait of the program: when it began, until when at most, and whether a
+// key ends it.
+struct SleepRecord {
+  Microseconds start;
+  Microseconds deadline;
+  bool wakeOnKey;
+};
+
 struct ToneRecord {
   std::uint32_t hz;         // as the program asked for it
   Microseconds start;
@@ -55,6 +63,8 @@ class HeadlessMachine : public FrontEnd {
   int CursorColumn() const;  // 1-based
   CursorLook Cursor() const;
   int ShowCount() const;     // how many times the screen was shown
+  // Every wait so far, in order.
+  const std::vector<SleepRecord>& Sleeps() const { return sleeps_; }
 
   // The tones so far; a tone still sounding lasts until now.
   std::vector<ToneRecord> Tones() const;
@@ -83,6 +93,7 @@ class HeadlessMachine : public FrontEnd {
   std::set<std::string> programs_;
   double startTimeOfDay_ = 12 * 3600.0;
   int showCount_ = 0;
+  std::vector<SleepRecord> sleeps_;
   CursorLook cursor_ = CursorLook::Normal;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;

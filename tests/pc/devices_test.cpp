@@ -35,6 +35,23 @@ TEST_F(Devices, SixtyRetraceWaitsTakeOneSecond) {
   EXPECT_NEAR(frames, std::round(frames), 0.001) << "a retrace begins on a 1/60 s boundary";
 }
 
+// The status reads between two retraces run ahead of the clock; the machine
+// sleeps once, to the retrace, instead of a millisecond at a time.
+TEST_F(Devices, ARetraceWaitSleepsOnceToTheNextRetrace) {
+  pc::Delay(5);
+  for (int frame = 0; frame < 3; ++frame) {
+    const std::size_t before = Machine().Sleeps().size();
+    const pc::Microseconds start = pc::Now();
+    WaitForRetrace(0x3DA);
+    ASSERT_EQ(Machine().Sleeps().size(), before + 1) << "frame " << frame;
+    const pc::headless::SleepRecord& sleep = Machine().Sleeps().back();
+    EXPECT_EQ(sleep.start, start);
+    EXPECT_EQ(sleep.deadline, pc::Now());
+    const double frames = static_cast<double>(pc::Now()) * 60 / 1e6;
+    EXPECT_NEAR(frames, std::round(frames), 0.001) << "at the retrace";
+  }
+}
+
 TEST_F(Devices, StatusPortShowsHorizontalBlanksDuringTheFrame) {
   pc::Delay(3);  // inside the visible part of a frame
   int changes = 0;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lexor/screen/text.h"
 #include "lexor/panel/random_numbers.h"
+#include "lexor/screen/text.h"
 #include "lexor/test/answer_choices.h"
 #include "lexor/test/configure.h"
 #include "lexor/test/score.h"
@@ -392,6 +392,27 @@ TEST_F(TestRun, ThePauseLastsAboutTwoSeconds) {
   const pc::Microseconds pause = Machine().Now() - answered;
   EXPECT_GE(pause, 2 * pc::kMicrosecondsPerSecond);
   EXPECT_LT(pause, 2 * pc::kMicrosecondsPerSecond + 50 * pc::kMicrosecondsPerMillisecond);
+}
+
+// The pause is one sleep that a key would end, not a loop of short ones.
+TEST_F(TestRun, ThePauseIsOneSleepThatAKeyEnds) {
+  const pc::Microseconds answered = ScriptTime();
+  Press(scan::Enter);
+  EXPECT_EQ(Run(), HeadlessMachine::kScriptEnded);
+  int during = 0;
+  bool whole = false;
+  for (const pc::headless::SleepRecord& sleep : Machine().Sleeps()) {
+    if (sleep.start < answered) continue;
+    const pc::Microseconds length = sleep.deadline - sleep.start;
+    if (sleep.wakeOnKey && length >= 19 * pc::kMicrosecondsPerSecond / 10 && length <= 2 * pc::kMicrosecondsPerSecond) {
+      whole = true;
+      for (const pc::headless::SleepRecord& other : Machine().Sleeps()) {
+        if (other.start >= sleep.start && other.start < sleep.deadline) ++during;
+      }
+    }
+  }
+  EXPECT_TRUE(whole) << "one sleep for the whole pause, woken by a key";
+  EXPECT_EQ(during, 1);
 }
 
 TEST_F(TestRun, TheScoreCountsTheRightAndWrongAnswers) {
