@@ -3,13 +3,16 @@
 // The 256 characters of code page 437 as a 16 x 16 table, every foreground
 // on every background both steady and blinking, and for each key pressed its
 // character code and scan code, with a short tone. Esc twice in a row ends.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pc/clock.h"
+#include "pc/host/key_codes.h"
 #include "pc/keyboard.h"
 #include "pc/screen_memory.h"
 #include "pc/speaker.h"
@@ -18,11 +21,13 @@
 
 namespace {
 
-constexpr std::uint8_t kTitleAttr = 0x1F;   // bright white on blue
-constexpr std::uint8_t kLabelAttr = 0x0E;   // yellow on black
-constexpr std::uint8_t kGlyphAttr = 0x07;   // light grey on black
+constexpr std::uint8_t kTitleAttr = 0x1F;  // bright white on blue
+constexpr std::uint8_t kLabelAttr = 0x0E;  // yellow on black
+constexpr std::uint8_t kGlyphAttr = 0x07;  // light grey on black
+// The last key bright, the older ones normal: both seen on a monochrome
+// display too, where dark grey on black would show nothing.
 constexpr std::uint8_t kKeyAttr = 0x0F;     // bright white on black
-constexpr std::uint8_t kOldKeyAttr = 0x08;  // dark grey on black
+constexpr std::uint8_t kOldKeyAttr = 0x07;  // light grey on black
 constexpr std::uint8_t kHintAttr = 0x30;    // black on cyan
 constexpr std::uint8_t kBlinkBit = 0x80;
 
@@ -36,9 +41,9 @@ constexpr int kKeysShown = 3;
 constexpr int kKeyTextColumn = 10;
 constexpr int kHintRow = pc::kScreenRows - 1;  // the last row
 
-constexpr int kGlyphColumn = 3;  // glyphs every second column from here
+constexpr int kGlyphColumn = 3;         // glyphs every second column from here
 constexpr int kColourLabelColumn = 37;  // "fg", with the foreground digits one right of it
-constexpr int kColourColumn = 40;  // a block of 5 columns for each background
+constexpr int kColourColumn = 40;       // a block of 5 columns for each background
 constexpr int kColourBlockWidth = 5;
 constexpr int kBackgrounds = 8;
 
@@ -99,61 +104,90 @@ void DrawColourTable() {
   Put(kLegendRow, kColourColumn, "each block: fg bg steady, then blinking", kGlyphAttr);
 }
 
-std::string_view NameOfScan(std::uint8_t scan) {
-  switch (scan) {
-    case pc::scan::Esc: return "Esc";
-    case pc::scan::Backspace: return "Backspace";
-    case pc::scan::Tab: return "Tab";
-    case pc::scan::Enter: return "Enter";
-    case pc::scan::Space: return "Space";
-    case pc::scan::F1: return "F1";
-    case pc::scan::F2: return "F2";
-    case pc::scan::F3: return "F3";
-    case pc::scan::F4: return "F4";
-    case pc::scan::F5: return "F5";
-    case pc::scan::F6: return "F6";
-    case pc::scan::F7: return "F7";
-    case pc::scan::F8: return "F8";
-    case pc::scan::F9: return "F9";
-    case pc::scan::F10: return "F10";
-    case pc::scan::Home: return "Home";
-    case pc::scan::Up: return "Up";
-    case pc::scan::PgUp: return "PgUp";
-    case pc::scan::Left: return "Left";
-    case pc::scan::Right: return "Right";
-    case pc::scan::End: return "End";
-    case pc::scan::Down: return "Down";
-    case pc::scan::PgDn: return "PgDn";
-    case pc::scan::Ins: return "Ins";
-    case pc::scan::Del: return "Del";
-    case pc::scan::CtrlLeft: return "Ctrl+Left";
-    case pc::scan::CtrlRight: return "Ctrl+Right";
-    case pc::scan::CtrlEnd: return "Ctrl+End";
-    default: return "";
+// The keys without a character of their own, by name.
+struct NamedKeyName {
+  pc::host::NamedKey key;
+  std::string_view name;
+};
+constexpr NamedKeyName kNamedKeys[] = {
+    {pc::host::NamedKey::Up, "Up"},
+    {pc::host::NamedKey::Down, "Down"},
+    {pc::host::NamedKey::Right, "Right"},
+    {pc::host::NamedKey::Left, "Left"},
+    {pc::host::NamedKey::Home, "Home"},
+    {pc::host::NamedKey::End, "End"},
+    {pc::host::NamedKey::Ins, "Ins"},
+    {pc::host::NamedKey::Del, "Del"},
+    {pc::host::NamedKey::PgUp, "PgUp"},
+    {pc::host::NamedKey::PgDn, "PgDn"},
+    {pc::host::NamedKey::F1, "F1"},
+    {pc::host::NamedKey::F2, "F2"},
+    {pc::host::NamedKey::F3, "F3"},
+    {pc::host::NamedKey::F4, "F4"},
+    {pc::host::NamedKey::F5, "F5"},
+    {pc::host::NamedKey::F6, "F6"},
+    {pc::host::NamedKey::F7, "F7"},
+    {pc::host::NamedKey::F8, "F8"},
+    {pc::host::NamedKey::F9, "F9"},
+    {pc::host::NamedKey::F10, "F10"},
+    {pc::host::NamedKey::F11, "F11"},
+    {pc::host::NamedKey::F12, "F12"},
+    {pc::host::NamedKey::Tab, "Tab"},
+    {pc::host::NamedKey::Enter, "Enter"},
+    {pc::host::NamedKey::KeypadEnter, "keypad Enter"},
+    {pc::host::NamedKey::Esc, "Esc"},
+    {pc::host::NamedKey::Backspace, "Backspace"},
+};
+
+struct ModifierName {
+  pc::host::Modifiers held;
+  std::string_view prefix;
+};
+constexpr ModifierName kModifiers[] = {
+    {{}, ""}, {{.shift = true}, "Shift+"}, {{.ctrl = true}, "Ctrl+"}, {{.alt = true}, "Alt+"}};
+
+// The typewriter keys that give a key of their own with Alt.
+constexpr std::string_view kAltKeys = "abcdefghijklmnopqrstuvwxyz1234567890-=[];'`\\,./";
+
+constexpr std::uint8_t kGreyKeyChar = 224;
+constexpr std::uint8_t kLastCtrlLetter = 26;
+
+// The name of a key as the PC reports it: a named key with the modifier
+// held, Alt with a typewriter key, Ctrl with a letter or another key, or the
+// character itself in quotes. Empty for codes no key gives.
+std::string NameOfKey(pc::KeyPress key) {
+  for (const NamedKeyName& named : kNamedKeys) {
+    for (const ModifierName& modifier : kModifiers) {
+      const pc::TypedKey typed = pc::host::KeyOfNamedKey(named.key, modifier.held);
+      if (typed.ch == key.ch && typed.scan == key.scan) {
+        return std::string(modifier.prefix) + std::string(named.name) + (key.ch == kGreyKeyChar ? " (grey)" : "");
+      }
+    }
   }
+  if (key.ch == 0) {
+    for (const char c : kAltKeys) {
+      const std::optional<pc::TypedKey> typed = pc::host::KeyOfAltCharacter(static_cast<unsigned char>(c));
+      if (typed && typed->scan == key.scan) return std::string("Alt+") + static_cast<char>(std::toupper(c));
+    }
+  }
+  if (key.scan == pc::scan::Space) return "Space";
+  if (key.ch >= 1 && key.ch <= kLastCtrlLetter) return std::string("Ctrl+") + static_cast<char>('A' + key.ch - 1);
+  if (key.ch < ' ') {
+    for (const char c : std::string_view("@\\]^_")) {
+      const std::optional<pc::TypedKey> typed = pc::host::KeyOfCharacter(static_cast<char32_t>(c - '@'));
+      if (typed && typed->ch == key.ch && typed->scan == key.scan) return std::string("Ctrl+") + c;
+    }
+    return "";
+  }
+  return std::string("'") + static_cast<char>(key.ch) + "'";
 }
 
-// One line about a key, in CP437: "ch 224 E0  scan  72 48  shift no  Up".
+// One line about a key, in CP437: "ch 224 E0  scan  72 48  shift no   Up (grey)".
 std::string DescribeKey(pc::KeyPress key, bool shift) {
   char numbers[64];
-  std::snprintf(numbers, sizeof numbers, "ch %3u %02X  scan %3u %02X  shift %-3s  ", key.ch, key.ch, key.scan,
-                key.scan, shift ? "yes" : "no");
-  std::string line = numbers;
-  const std::string_view name = NameOfScan(key.scan);
-  if (key.ch == 0 && key.scan == pc::scan::Tab) {
-    line += "Shift+Tab";
-  } else if (!name.empty() && (key.ch < ' ' || key.ch == 224 || key.scan == pc::scan::Space)) {
-    line += name;
-    if (key.ch == 224) line += " (grey)";
-  } else if (key.ch >= ' ') {
-    line += '\'';
-    line += static_cast<char>(key.ch);
-    line += '\'';
-  } else if (key.ch > 0) {
-    line += "Ctrl+";
-    line += static_cast<char>('A' + key.ch - 1);
-  }
-  return line;
+  std::snprintf(numbers, sizeof numbers, "ch %3u %02X  scan %3u %02X  shift %-3s  ", key.ch, key.ch, key.scan, key.scan,
+                shift ? "yes" : "no");
+  return numbers + NameOfKey(key);
 }
 
 void DrawStatic() {
@@ -192,7 +226,6 @@ int Check(const std::vector<std::string>&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return pc::terminal::Run(argc, argv,
-                           {"termcheck", "termcheck: shows how this terminal draws and types the emulated PC", ""},
-                           Check);
+  return pc::terminal::Run(
+      argc, argv, {"termcheck", "termcheck: shows how this terminal draws and types the emulated PC", ""}, Check);
 }

@@ -98,6 +98,22 @@ TEST_P(TermcheckTest, ShowsTheCodesOfEachKey) {
       {"A", "ch  65 41  scan  30 1E  shift yes"},
       {"ñ", "ch 164 A4  scan   0 00"},
       {"¿", "ch 168 A8  scan   0 00"},
+      // Every key has its name.
+      {"\x1b[6;5~", "ch 224 E0  scan 118 76  shift no   Ctrl+PgDn (grey)"},
+      {"\x1b[1;5H", "ch 224 E0  scan 119 77  shift no   Ctrl+Home (grey)"},
+      {"\x1b[5;5~", "ch 224 E0  scan 132 84  shift no   Ctrl+PgUp (grey)"},
+      {"\x1b[1;5A", "ch 224 E0  scan 141 8D  shift no   Ctrl+Up (grey)"},
+      {"\x1b[1;5B", "ch 224 E0  scan 145 91  shift no   Ctrl+Down (grey)"},
+      {"\x1b[2;5~", "ch 224 E0  scan 146 92  shift no   Ctrl+Ins (grey)"},
+      {"\x1b[3;5~", "ch 224 E0  scan 147 93  shift no   Ctrl+Del (grey)"},
+      {"\x1b[1;3A", "ch   0 00  scan 152 98  shift no   Alt+Up"},
+      {"\x1b[1;2P", "ch   0 00  scan  84 54  shift yes  Shift+F1"},
+      {"\x1b[23~", "ch   0 00  scan 133 85  shift no   F11"},
+      {"\x1b[24;5~", "ch   0 00  scan 138 8A  shift no   Ctrl+F12"},
+      {"\033a", "ch   0 00  scan  30 1E  shift no   Alt+A"},
+      {"\0331", "ch   0 00  scan 120 78  shift no   Alt+1"},
+      {"\x01", "ch   1 01  scan  30 1E  shift no   Ctrl+A"},
+      {" ", "ch  32 20  scan  57 39  shift no   Space"},
   };
   for (const KeyCase& c : cases) {
     session_.Send(c.bytes);
@@ -111,6 +127,63 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TermcheckTest, ::testing::Values("xterm-256c
                            for (char& c : name) c = c == '-' ? '_' : c;
                            return name;
                          });
+
+// Keys over a slow link, and terminal replies among the keys.
+TEST(TermcheckKeys, SplitSequencesAndRepliesArriveAsTheKeysTyped) {
+  e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
+  ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
+  session.Send("\x1b[");
+  session.Pump(e2e::milliseconds(60));  // longer than a lone Esc waits
+  session.Send("A");
+  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "scan  72 48  shift no   Up (grey)")) << session.Screen();
+  session.Send("\xC3");
+  session.Pump(e2e::milliseconds(60));
+  session.Send("\xB1");
+  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "ch 164 A4")) << session.Screen();
+  session.Send("\x1b]11;rgb:0000/0000/0000\x1b\\\x1b[?64;1;2c\x1bP1$r0m\x1b\\q");
+  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "'q'")) << session.Screen();
+  EXPECT_NE(session.Row(kLastKeyRow + 1).find("ch 164 A4"), std::string::npos) << "nothing between\n"
+                                                                               << session.Screen();
+  session.Send("\x1b\x1b");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+// What the terminal type's own entry says a key sends. (The vt52's keys are
+// the key decoder's test: libvterm does not draw what a vt52 is sent.)
+TEST(TermcheckKeys, KeysOfOlderTerminalTypes) {
+  struct TermCase {
+    const char* term;
+    const char* bytes;
+    const char* shown;
+  };
+  const TermCase cases[] = {
+      {"vt100", "\x1bOt", "scan  63 3F  shift no   F5"},
+      {"vt100", "\x1bOx", "scan  68 44  shift no   F10"},
+      {"linux", "\x1b\t", "scan  15 0F  shift yes  Shift+Tab"},
+      {"ansi", "\x1b[L", "scan  82 52  shift no   Ins (grey)"},
+  };
+  for (const TermCase& c : cases) {
+    e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}).Term(c.term));
+    ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << c.term << "\n" << session.Screen();
+    session.Send(c.bytes);
+    EXPECT_TRUE(session.WaitForRowText(kLastKeyRow, c.shown)) << c.term << "\n" << session.Screen();
+    session.Send("\x1b\x1b");
+    EXPECT_EQ(session.WaitForExit(), 0) << c.term;
+  }
+}
+
+// On a monochrome display the older keys stay readable below the last one.
+TEST(TermcheckKeys, OlderKeysStayVisibleOnAMonochromeDisplay) {
+  e2e::PtySession session(e2e::Launch("termcheck", {"--mute", "--mono"}));
+  ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
+  session.Send("a");
+  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "'a'")) << session.Screen();
+  session.Send("b");
+  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "'b'")) << session.Screen();
+  EXPECT_NE(session.Row(kLastKeyRow + 1).find("'a'"), std::string::npos) << session.Screen();
+  session.Send("\x1b\x1b");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
 
 // A terminal of 8 colours shows bright foregrounds as bold.
 TEST(TermcheckEightColours, BrightForegroundsAreBold) {
