@@ -144,18 +144,23 @@ void KeyDecoder::Start(unsigned char byte, Microseconds now) {
   }
 }
 
-void KeyDecoder::AfterEscape(unsigned char byte, Microseconds now) {
-  bytes_.push_back(static_cast<char>(byte));
+bool KeyDecoder::SettledByTerminalKeys(Microseconds now) {
   TypedKey key;
   switch (MatchTerminalKey(bytes_, key)) {
     case Match::Exact:
       Finish();
       Emit(key);
-      return;
+      return true;
     case Match::Prefix:
-    case Match::ExactAndPrefix: Wait(Pending::Sequence, now); return;
-    case Match::None: break;
+    case Match::ExactAndPrefix: Wait(Pending::Sequence, now); return true;
+    case Match::None: return false;
   }
+  return false;
+}
+
+void KeyDecoder::AfterEscape(unsigned char byte, Microseconds now) {
+  bytes_.push_back(static_cast<char>(byte));
+  if (SettledByTerminalKeys(now)) return;
   if (byte == '[' || byte == 'O') {
     Wait(Pending::Sequence, now);
   } else if (IsStringIntroducer(byte)) {
@@ -168,16 +173,7 @@ void KeyDecoder::AfterEscape(unsigned char byte, Microseconds now) {
 
 void KeyDecoder::InSequence(unsigned char byte, Microseconds now) {
   bytes_.push_back(static_cast<char>(byte));
-  TypedKey key;
-  switch (MatchTerminalKey(bytes_, key)) {
-    case Match::Exact:
-      Finish();
-      Emit(key);
-      return;
-    case Match::Prefix:
-    case Match::ExactAndPrefix: Wait(Pending::Sequence, now); return;
-    case Match::None: break;
-  }
+  if (SettledByTerminalKeys(now)) return;
   switch (ClassifySequence(bytes_)) {
     case SequenceState::Incomplete: Wait(Pending::Sequence, now); return;
     case SequenceState::Complete: {

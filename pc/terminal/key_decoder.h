@@ -87,6 +87,9 @@ class KeyDecoder {
   void InSequence(unsigned char byte, Microseconds now);
   void InString(unsigned char byte, Microseconds now);
   void InUtf8(unsigned char byte, Microseconds now);
+  // The terminal's own keys first: whether they settle the bytes so far (a
+  // key, or the start of one).
+  bool SettledByTerminalKeys(Microseconds now);
   void Wait(Pending kind, Microseconds now);
   void Finish();
   // Esc and one byte that is neither a sequence nor a string.
