@@ -103,6 +103,15 @@ void Unblock(int signo) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// The signals a program hands on to the next one.
+sigset_t HeldSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signo : EndSignals()) sigaddset(&set, signo);
+  sigaddset(&set, SIGTSTP);
+  return set;
+}
+
 }  // namespace
 
 std::span<const int> EndSignals() {
@@ -195,6 +204,16 @@ void EndBySignal(int signo) {
   signal(signo, SIG_DFL);
   Unblock(signo);
   raise(signo);
+}
+
+void HoldForNextProgram() {
+  const sigset_t held = HeldSignals();
+  sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
+void ReleaseHeld() {
+  const sigset_t held = HeldSignals();
+  sigprocmask(SIG_UNBLOCK, &held, nullptr);
 }
 
 int WakeDescriptor() { return wakePipe[0]; }

@@ -50,6 +50,13 @@ void StopAsSuspended();
 // then sees how it ended); returns only when the signal is ignored.
 void EndBySignal(int signo);
 
+// Holds back the signals that end or suspend a program (blocks them), for
+// a program about to start another in its place: they stay pending through
+// the start, and the next program gets them once it can restore the
+// terminal. ReleaseHeld takes the hold away again.
+void HoldForNextProgram();
+void ReleaseHeld();
+
 // A descriptor that becomes readable when a signal arrived; Drain empties it.
 int WakeDescriptor();
 void DrainWake();

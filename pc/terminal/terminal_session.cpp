@@ -79,6 +79,8 @@ std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   session->palette_ = PaletteOf(session->terminal_);
   session->programModes_ = ProgramModes(session->shellModes_);
   session->tookOver_ = ScreenHandedOver();
+  // What was typed while the screen was handed over comes now.
+  if (session->tookOver_) signals::ReleaseHeld();
   signals::SetSavedModes(session->shellModes_);
   signals::SetResetBytes(session->LeaveBytes());
   SetModes(session->programModes_);
@@ -140,6 +142,7 @@ void TerminalSession::HandOver() {
   Write(terminal_.endUpdate + terminal_.normal);
   SetModes(shellModes_);
   RestoreStandardError();
+  signals::HoldForNextProgram();
   signals::Uninstall();
   if (const char* here = ttyname(STDOUT_FILENO)) setenv(kHandOffVariable, here, 1);
   state_ = State::HandedOver;
@@ -151,6 +154,7 @@ void TerminalSession::Restore() {
     case State::HandedOver:
       unsetenv(kHandOffVariable);
       Write(LeaveBytes());
+      signals::ReleaseHeld();
       break;
     case State::Active:
       Write(LeaveBytes());

@@ -67,6 +67,19 @@ TEST_F(SignalHandlers, CtrlZAsksForASuspendAndContinuingIsNoted) {
   EXPECT_EQ(signals::TakeEndRequest(), 0);
 }
 
+// A program that starts another holds the signals back; the next one gets
+// them once its handlers are there.
+TEST_F(SignalHandlers, HeldSignalsWaitForTheRelease) {
+  signals::HoldForNextProgram();
+  raise(SIGINT);
+  raise(SIGTSTP);
+  EXPECT_EQ(signals::TakeEndRequest(), 0);
+  EXPECT_FALSE(signals::TakeSuspendRequest());
+  signals::ReleaseHeld();
+  EXPECT_EQ(signals::TakeEndRequest(), SIGINT);
+  EXPECT_TRUE(signals::TakeSuspendRequest());
+}
+
 TEST(Signals, ASignalIgnoredAtTheStartStaysIgnored) {
   signal(SIGUSR2, SIG_IGN);
   signals::Install();
