@@ -1,6 +1,7 @@
 #include "pc/terminal/terminal_session.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -104,6 +105,12 @@ void TerminalSession::Write(std::string_view bytes) const {
   while (!bytes.empty()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A terminal left non-blocking by another program: wait until it takes more.
+      pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&terminal, 1, -1) < 0 && errno != EINTR) return;
+      continue;
+    }
     if (written <= 0) return;  // the terminal has gone
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
