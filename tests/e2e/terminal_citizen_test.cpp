@@ -51,6 +51,8 @@ TEST_P(EachProgram, CtrlCAndCtrlBackslashEndIt) {
   for (const auto& [key, signo] : {std::pair{"\x03", SIGINT}, std::pair{"\x1c", SIGQUIT}}) {
     e2e::PtySession session(Program());
     ASSERT_TRUE(session.WaitForText(GetParam().ready)) << session.Screen();
+    const e2e::TerminalModes running = session.TerminalState();
+    EXPECT_TRUE(running.signalKeys && running.breakInterrupts && !running.echo && !running.lineMode);
     session.Send(key);
     EXPECT_EQ(session.WaitForExit(), 128 + signo) << session.Screen();
     const e2e::TerminalModes modes = session.TerminalState();

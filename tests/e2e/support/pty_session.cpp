@@ -331,6 +331,7 @@ TerminalModes PtySession::TerminalState() const {
     modes.echo = (settings.c_lflag & ECHO) != 0;
     modes.lineMode = (settings.c_lflag & ICANON) != 0;
     modes.signalKeys = (settings.c_lflag & ISIG) != 0;
+    modes.breakInterrupts = (settings.c_iflag & BRKINT) != 0 && (settings.c_iflag & IGNBRK) == 0;
   }
   modes.asAtStart = !startModes_.empty() && ModesOf(slave_) == startModes_;
   modes.mainScreen = !emulator_->altScreen;

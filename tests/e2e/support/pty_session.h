@@ -69,6 +69,7 @@ struct TerminalModes {
   bool echo = false;           // termios ECHO
   bool lineMode = false;       // termios ICANON
   bool signalKeys = false;     // termios ISIG: Ctrl+C, Ctrl+Z and Ctrl+\ send signals
+  bool breakInterrupts = false;  // termios BRKINT: a break sends SIGINT
   bool asAtStart = false;      // every termios setting as the terminal started with
   bool mainScreen = false;     // not on the alternate screen
   bool cursorVisible = false;
