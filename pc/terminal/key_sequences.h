@@ -19,11 +19,14 @@ enum class SequenceState {
 // The state's name, for test messages.
 std::ostream& operator<<(std::ostream& out, SequenceState state);
 
-// Classifies bytes that begin with Esc (the Esc included).
+// Classifies bytes that begin with Esc (the Esc included): the forms
+// Esc [ ... and Esc O ...; anything else after the Esc is NotASequence.
 SequenceState ClassifySequence(std::string_view bytes);
 
-// The PC key of a complete sequence, nothing when the sequence is unknown.
-// Modifier forms (xterm's ";5", rxvt's '^' and '$') fold onto their key.
+// The PC key of a complete sequence, or of Esc and one byte (the Linux
+// console's Esc Tab); nothing when the sequence is unknown or is a report
+// (device attributes, a cursor position, a mode). Modifier forms (xterm's
+// ";5", rxvt's '^' and '$') fold onto their key.
 std::optional<TypedKey> KeyOfSequence(std::string_view bytes);
 
 }  // namespace pc::terminal
