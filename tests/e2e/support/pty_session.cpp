@@ -35,6 +35,19 @@ int Remaining(Clock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
+// How much of `bytes` ends with a whole UTF-8 character: all of it, but for
+// the start of a character whose continuation bytes have not come yet.
+std::size_t WholeUtf8Length(std::string_view bytes) {
+  constexpr std::size_t kLongestCharacter = 4;
+  for (std::size_t back = 1; back <= std::min(kLongestCharacter, bytes.size()); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? bytes.size() - back : bytes.size();
+  }
+  return bytes.size();
+}
+
 // The settings of a terminal that a program may change, as bytes to compare.
 std::string ModesOf(int fd) {
   termios settings{};
@@ -198,8 +211,14 @@ bool PtySession::ReadOutput(milliseconds wait) {
     const ssize_t got = read(master_, buffer, sizeof buffer);
     if (got <= 0) break;
     output_.append(buffer, static_cast<std::size_t>(got));
-    vterm_input_write(emulator_->vterm, buffer, static_cast<std::size_t>(got));
     any = true;
+  }
+  // libvterm takes a UTF-8 character split between two writes for two bad
+  // ones: it is given whole characters only, the rest once it has come.
+  const std::size_t whole = WholeUtf8Length(output_);
+  if (whole > fed_) {
+    vterm_input_write(emulator_->vterm, output_.data() + fed_, whole - fed_);
+    fed_ = whole;
   }
   return any;
 }

@@ -130,6 +130,7 @@ class PtySession {
   bool running_ = false;
   int exitCode_ = -1;
   std::string output_;
+  std::size_t fed_ = 0;  // how much of it the emulator has been given
   struct Emulator;
   std::unique_ptr<Emulator> emulator_;
 };
