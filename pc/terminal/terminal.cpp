@@ -114,6 +114,7 @@ std::vector<std::string> OptionsToPassOn(const CommonOptions& options, const Cou
 int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main) {
   const CommonOptions options = ParseCommonOptions(argc, argv);
   if (!options.error.empty()) {
+    TerminalSession::LeaveHandedOverScreen();
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", info.name.c_str(), options.error.c_str(), info.name.c_str());
     return kUsageExit;
   }
@@ -135,6 +136,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   {
     std::string error;
     if (!PrepareCourseFolder(folder, places.installedCourse, error)) {
+      TerminalSession::LeaveHandedOverScreen();
       std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
       return kFailureExit;
     }

@@ -46,13 +46,32 @@ void SetModes(const termios& modes) {
   }
 }
 
+// Sends bytes to the terminal, all of them.
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A terminal left non-blocking by another program: wait until it takes more.
+      pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&terminal, 1, -1) < 0 && errno != EINTR) return;
+      continue;
+    }
+    if (written <= 0) return;  // the terminal has gone
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
 // Whether the program that started this one handed its screen over on this
-// very terminal.
-bool ScreenHandedOver() {
+// very terminal. The hand-off is taken once: its variables go.
+bool ScreenHandedOver(std::string& leaveBytes) {
   const char* handedOver = std::getenv(TerminalSession::kHandOffVariable);
   const char* here = ttyname(STDOUT_FILENO);
   const bool same = handedOver != nullptr && here != nullptr && std::strcmp(handedOver, here) == 0;
+  const char* leave = std::getenv(TerminalSession::kLeaveBytesVariable);
+  leaveBytes = same && leave != nullptr ? leave : "";
   unsetenv(TerminalSession::kHandOffVariable);
+  unsetenv(TerminalSession::kLeaveBytesVariable);
   return same;
 }
 
@@ -74,12 +93,14 @@ std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   }
   if (!terminal) {
     signals::Uninstall();
+    LeaveHandedOverScreen();
     return nullptr;
   }
   session->terminal_ = std::move(*terminal);
   session->palette_ = PaletteOf(session->terminal_);
   session->programModes_ = ProgramModes(session->shellModes_);
-  session->tookOver_ = ScreenHandedOver();
+  std::string handedOverLeaveBytes;
+  session->tookOver_ = ScreenHandedOver(handedOverLeaveBytes);
   // What was typed while the screen was handed over comes now.
   if (session->tookOver_) signals::ReleaseHeld();
   signals::SetSavedModes(session->shellModes_);
@@ -89,6 +110,11 @@ std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   session->state_ = State::Active;
   session->SilenceStandardError();
   return session;
+}
+
+void TerminalSession::LeaveHandedOverScreen() {
+  std::string leaveBytes;
+  if (ScreenHandedOver(leaveBytes)) WriteAll(leaveBytes);
 }
 
 TerminalSession::~TerminalSession() { Restore(); }
@@ -101,20 +127,8 @@ ScreenPainter::Size TerminalSession::Size() const {
   return {terminal_.rowCount, terminal_.columnCount};
 }
 
-void TerminalSession::Write(std::string_view bytes) const {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A terminal left non-blocking by another program: wait until it takes more.
-      pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&terminal, 1, -1) < 0 && errno != EINTR) return;
-      continue;
-    }
-    if (written <= 0) return;  // the terminal has gone
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
+void TerminalSession::Write(std::string_view bytes) const { WriteAll(bytes); }
+
 
 // Normal attributes, a visible cursor, the main screen; on a terminal
 // without one, the cursor on its last line.
@@ -151,7 +165,10 @@ void TerminalSession::HandOver() {
   RestoreStandardError();
   signals::HoldForNextProgram();
   signals::Uninstall();
-  if (const char* here = ttyname(STDOUT_FILENO)) setenv(kHandOffVariable, here, 1);
+  if (const char* here = ttyname(STDOUT_FILENO)) {
+    setenv(kHandOffVariable, here, 1);
+    setenv(kLeaveBytesVariable, LeaveBytes().c_str(), 1);
+  }
   state_ = State::HandedOver;
 }
 
@@ -160,6 +177,7 @@ void TerminalSession::Restore() {
     case State::Restored: return;
     case State::HandedOver:
       unsetenv(kHandOffVariable);
+      unsetenv(kLeaveBytesVariable);
       Write(LeaveBytes());
       signals::ReleaseHeld();
       break;

@@ -31,6 +31,15 @@ class TerminalSession {
   // Names the terminal a program hands its screen over on, for the program
   // it starts.
   static constexpr const char* kHandOffVariable = "LEXOR_SCREEN_HANDED_OVER";
+  // The bytes that leave the kept screen, for a started program that ends
+  // before it can take the screen over.
+  static constexpr const char* kLeaveBytesVariable = "LEXOR_SCREEN_LEAVE_BYTES";
+
+  // A program started by a hand-off that ends before its session starts
+  // (it cannot prepare its folder or use the terminal) puts the shell's
+  // screen back, so that its message and the shell are not left on the
+  // kept screen. Nothing when no screen was handed over to it.
+  static void LeaveHandedOverScreen();
 
   // Nothing, with the reason in `error`, when the terminal cannot be used
   // (an unknown type, or one that cannot place its cursor).

@@ -77,6 +77,29 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   EXPECT_TRUE(session.TerminalState().Restored());
 }
 
+// infopgs hands its screen over, but praxo cannot start: its course folder
+// is a file. praxo's one line must reach the shell's own screen, not stay on
+// the kept one.
+TEST(PraxoInfopgs, APraxoThatCannotStartGivesBackTheShellsScreen) {
+  test_support::TemporaryDirectory folder;
+  const std::filesystem::path dataHome = folder.Path() / "data-home";
+  std::filesystem::create_directory(dataHome);
+  folder.Write("data-home/lexor-spanish", "not a folder");
+  e2e::PtySession session(
+      e2e::Launch("infopgs", {"--mute"}).In(folder.Path()).Environment("XDG_DATA_HOME=" + dataHome.string()));
+  for (int page = 0; page < 3; ++page) {
+    ASSERT_TRUE(session.WaitForText("Continue")) << session.Screen();
+    session.WaitForQuiet(e2e::milliseconds(50));
+    session.Send("\r");
+    session.WaitForQuiet(e2e::milliseconds(50));
+  }
+  const auto code = session.WaitForExit();
+  ASSERT_TRUE(code.has_value()) << session.Screen();
+  EXPECT_NE(*code, 0);
+  EXPECT_TRUE(session.TerminalState().Restored());
+  EXPECT_NE(session.Screen().find("praxo: the course folder"), std::string::npos) << session.Screen();
+}
+
 TEST(PraxoInfopgs, InfopgsAloneSaysWhenPraxoIsMissing) {
   test_support::TemporaryDirectory folder;
   // A folder holding only infopgs: praxo is not beside it.
