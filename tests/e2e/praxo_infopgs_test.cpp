@@ -77,6 +77,21 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   EXPECT_TRUE(session.TerminalState().Restored());
 }
 
+// Steps through infopgs's three pages; the start of praxo that follows
+// fails, and the program ends with the terminal as it was.
+void PageThroughToAFailedStart(e2e::PtySession& session) {
+  for (int page = 0; page < 3; ++page) {
+    ASSERT_TRUE(session.WaitForText("Continue")) << session.Screen();
+    session.WaitForQuiet(e2e::milliseconds(50));
+    session.Send("\r");
+    session.WaitForQuiet(e2e::milliseconds(50));
+  }
+  const auto code = session.WaitForExit();
+  ASSERT_TRUE(code.has_value()) << session.Screen();
+  EXPECT_NE(*code, 0);
+  EXPECT_TRUE(session.TerminalState().Restored());
+}
+
 // infopgs hands its screen over, but praxo cannot start: its course folder
 // is a file. praxo's one line must reach the shell's own screen, not stay on
 // the kept one.
@@ -87,16 +102,7 @@ TEST(PraxoInfopgs, APraxoThatCannotStartGivesBackTheShellsScreen) {
   folder.Write("data-home/lexor-spanish", "not a folder");
   e2e::PtySession session(
       e2e::Launch("infopgs", {"--mute"}).In(folder.Path()).Environment("XDG_DATA_HOME=" + dataHome.string()));
-  for (int page = 0; page < 3; ++page) {
-    ASSERT_TRUE(session.WaitForText("Continue")) << session.Screen();
-    session.WaitForQuiet(e2e::milliseconds(50));
-    session.Send("\r");
-    session.WaitForQuiet(e2e::milliseconds(50));
-  }
-  const auto code = session.WaitForExit();
-  ASSERT_TRUE(code.has_value()) << session.Screen();
-  EXPECT_NE(*code, 0);
-  EXPECT_TRUE(session.TerminalState().Restored());
+  PageThroughToAFailedStart(session);
   EXPECT_NE(session.Screen().find("praxo: the course folder"), std::string::npos) << session.Screen();
 }
 
@@ -107,16 +113,7 @@ TEST(PraxoInfopgs, InfopgsAloneSaysWhenPraxoIsMissing) {
   std::filesystem::create_directory(lonely);
   std::filesystem::copy_file(e2e::BinaryDirectory() / "infopgs", lonely / "infopgs");
   e2e::PtySession session(e2e::Launch((lonely / "infopgs").string(), {"--mute"}).In(folder.Path()));
-  for (int page = 0; page < 3; ++page) {
-    ASSERT_TRUE(session.WaitForText("Continue")) << session.Screen();
-    session.WaitForQuiet(e2e::milliseconds(50));
-    session.Send("\r");
-    session.WaitForQuiet(e2e::milliseconds(50));
-  }
-  const auto code = session.WaitForExit();
-  ASSERT_TRUE(code.has_value()) << session.Screen();
-  EXPECT_NE(*code, 0);
-  EXPECT_TRUE(session.TerminalState().Restored());
+  PageThroughToAFailedStart(session);
   EXPECT_NE(session.Screen().find("PRAXO was not found"), std::string::npos) << session.Screen();
 }
 
