@@ -1,0 +1,271 @@
+#include "pc/course/course_update.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "pc/course/folder_files.h"
+#include "pc/course/sha256.h"
+
+namespace pc::course {
+namespace {
+
+// No course file comes near this; a learner's file beyond it is not a
+// shipped version.
+constexpr std::size_t kLargestCourseFile = 16 * 1024 * 1024;
+constexpr mode_t kFreshFileMode = 0666;
+constexpr std::string_view kEditionLine = "edition ";
+constexpr std::string_view kNewExtension = "NEW";
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return lower;
+}
+
+std::string Reason(int error) { return std::strerror(error); }
+
+std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
+
+// The folder's files by their lower-case names.
+struct FolderNames {
+  std::map<std::string, std::string> files;  // lower case -> as written
+  std::vector<std::string> others;           // links, FIFOs, devices
+  std::vector<std::string> folders;
+
+  const std::string* Find(const std::string& name) const {
+    const auto found = files.find(Lower(name));
+    return found == files.end() ? nullptr : &found->second;
+  }
+};
+
+int ListFolder(int folder, FolderNames& names) {
+  std::vector<std::string> files;
+  if (const int failure = ListNames(folder, files, &names.folders, &names.others); failure != 0) return failure;
+  for (const std::string& name : files) names.files.emplace(Lower(name), name);
+  return 0;
+}
+
+std::string EditionMark(const ShippedCourse& course) { return std::string(kEditionLine) + course.Edition() + "\n"; }
+
+// Writes a file of ours whether or not it is there: a link or anything
+// else but a plain file of the name is removed first (never followed).
+int WriteOurFile(int folder, const std::string& name, const std::string& bytes) {
+  std::string old;
+  const int read = ReadFileAt(folder, name, old, kLargestCourseFile);
+  if (read == ELOOP || read == EINVAL) {
+    if (const int removed = RemoveFileAt(folder, name); removed != 0) return removed;
+  } else if (read == 0) {
+    return old == bytes ? 0 : ReplaceFileAt(folder, name, bytes, old, kFreshFileMode);
+  } else if (read != ENOENT) {
+    return read;
+  }
+  return WriteNewFileAt(folder, name, bytes);
+}
+
+// The current version of a file in the rotation a run leaves it in, as the
+// manifest says its lines then stand; as shipped when the manifest cannot
+// say (the result is checked against the shipped forms).
+std::string CurrentInRotation(const ShippedFile& file, const Manifest& manifest, int rotation) {
+  if (rotation == 0) return file.bytes;
+  const LineOrder* order = manifest.OrderOf(file.name, rotation);
+  const std::optional<std::string> rotated = order ? ReorderLines(file.bytes, *order) : std::nullopt;
+  if (!rotated || manifest.RotationOf(file.name, Sha256Hex(*rotated)) != rotation) return file.bytes;
+  return *rotated;
+}
+
+class Updater {
+ public:
+  Updater(int folder, const ShippedCourse& course, TopUpResult& result, std::string& error)
+      : folder_(folder), course_(course), result_(result), error_(error) {}
+
+  bool Run() {
+    RemoveLeftoversAt(folder_, NamesMadeHere(course_));
+    if (const int failure = ListFolder(folder_, names_); failure != 0) return Fail("the folder", failure);
+    std::string mark;
+    const int markRead = ReadFileAt(folder_, kEditionMarkName, mark, kLargestCourseFile);
+    const bool upgradeDue = course_.manifest && course_.unreadable.empty() &&
+                            (markRead != 0 || mark != EditionMark(course_));
+    for (const ShippedFile& file : course_.files) {
+      const std::string* present = names_.Find(file.name);
+      if (present == nullptr) {
+        if (!Add(file.name, file.bytes)) return false;
+        result_.added.push_back(file.name);
+      } else if (upgradeDue && !Upgrade(*present, file)) {
+        return false;
+      }
+    }
+    if (!course_.unreadable.empty()) {
+      error_ = "cannot read the installed course's " + course_.unreadable.front();
+      return false;
+    }
+    if (upgradeDue) {
+      if (const int failure = WriteOurFile(folder_, kEditionMarkName, EditionMark(course_)); failure != 0) {
+        return Fail(kEditionMarkName, failure);
+      }
+    }
+    return true;
+  }
+
+ private:
+  bool Fail(const std::string& name, int failure) {
+    error_ = name + ": " + Reason(failure);
+    return false;
+  }
+
+  // A file that appeared meanwhile (another start) is left as it is.
+  bool Add(const std::string& name, const std::string& bytes) {
+    const int failure = WriteNewFileAt(folder_, name, bytes);
+    return failure == 0 || failure == EEXIST || Fail(name, failure);
+  }
+
+  bool Upgrade(const std::string& present, const ShippedFile& file) {
+    std::string bytes;
+    const int read = ReadFileAt(folder_, present, bytes, kLargestCourseFile);
+    // A link, a folder or a device the learner put there is theirs.
+    if (read == ELOOP || read == EINVAL || read == EISDIR || read == ENOENT) return true;
+    if (read != 0 && read != EFBIG) return Fail(present, read);
+    const Manifest& manifest = *course_.manifest;
+    const std::optional<int> rotation = read == 0 ? manifest.RotationOf(file.name, Sha256Hex(bytes)) : std::nullopt;
+    if (!rotation) return PutBeside(file);
+    const std::string current = CurrentInRotation(file, manifest, *rotation);
+    if (current == bytes) return true;
+    const int failure = ReplaceFileAt(folder_, present, current, bytes);
+    if (failure == 0) result_.upgraded.push_back(present);
+    // Changed meanwhile, or not the learner's to replace: left as it is.
+    return failure == 0 || failure == EAGAIN || failure == EPERM || Fail(present, failure);
+  }
+
+  // The current version beside the learner's changed file, once: a NEW file
+  // of an earlier upgrade that still holds an earlier version is brought up
+  // to date, one the learner changed is kept.
+  bool PutBeside(const ShippedFile& file) {
+    const std::string name = NewVersionName(file.name, course_.files);
+    const std::string* present = names_.Find(name);
+    if (present == nullptr) {
+      if (!Add(name, file.bytes)) return false;
+      result_.besides.push_back(name);
+      return true;
+    }
+    std::string bytes;
+    if (ReadFileAt(folder_, *present, bytes, kLargestCourseFile) != 0 || bytes == file.bytes ||
+        !course_.manifest->RotationOf(file.name, Sha256Hex(bytes))) {
+      return true;
+    }
+    const int failure = ReplaceFileAt(folder_, *present, file.bytes, bytes);
+    if (failure == 0) result_.besides.push_back(*present);
+    return failure == 0 || failure == EAGAIN || failure == EPERM || Fail(*present, failure);
+  }
+
+  int folder_;
+  const ShippedCourse& course_;
+  TopUpResult& result_;
+  std::string& error_;
+  FolderNames names_;
+};
+
+}  // namespace
+
+std::string ShippedCourse::Edition() const {
+  std::string list;
+  for (const ShippedFile& file : files) list += file.name + " " + Sha256Hex(file.bytes) + "\n";
+  return Sha256Hex(list);
+}
+
+bool ReadShippedCourse(int folder, ShippedCourse& course, std::string& error) {
+  course = {};
+  std::vector<std::string> names;
+  if (const int failure = ListNames(folder, names); failure != 0) {
+    error = Reason(failure);
+    return false;
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    if (name.starts_with('.')) continue;
+    ShippedFile file{name, ""};
+    if (const int failure = ReadFileAt(folder, name, file.bytes, kLargestCourseFile); failure != 0) {
+      course.unreadable.push_back(name + ": " + Reason(failure));
+      continue;
+    }
+    course.files.push_back(std::move(file));
+  }
+  std::string text;
+  const int failure = ReadFileAt(folder, kManifestName, text, kLargestCourseFile);
+  if (failure == ENOENT) return true;
+  Manifest manifest;
+  std::string malformed;
+  if (failure != 0) {
+    error = std::string(kManifestName) + ": " + Reason(failure);
+    return false;
+  }
+  if (!ParseManifest(text, manifest, malformed)) {
+    error = std::string(kManifestName) + ": " + malformed;
+    return false;
+  }
+  course.manifest = std::move(manifest);
+  return true;
+}
+
+bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, std::string& error) {
+  result = {};
+  return Updater(folder, course, result, error).Run();
+}
+
+bool ResetToShipped(int folder, const ShippedCourse& course, std::string& error) {
+  const auto fail = [&error](const std::string& name, int failure) {
+    error = name + ": " + Reason(failure);
+    return false;
+  };
+  RemoveLeftoversAt(folder, NamesMadeHere(course));
+  FolderNames names;
+  if (const int failure = ListFolder(folder, names); failure != 0) return fail("the folder", failure);
+  std::map<std::string, const ShippedFile*> shipped;
+  for (const ShippedFile& file : course.files) shipped.emplace(Lower(file.name), &file);
+
+  // Everything not the course's goes, and a course file of a name in
+  // another case, or that is not a plain file, goes to be made anew.
+  std::vector<std::string> removed = names.others;
+  for (const auto& [lower, name] : names.files) {
+    const auto match = shipped.find(lower);
+    if (match == shipped.end() || match->second->name != name) removed.push_back(name);
+  }
+  for (const std::string& name : removed) {
+    if (const int failure = RemoveFileAt(folder, name); failure != 0 && failure != ENOENT) return fail(name, failure);
+  }
+  for (const ShippedFile& file : course.files) {
+    if (const int failure = WriteOurFile(folder, file.name, file.bytes); failure != 0) return fail(file.name, failure);
+  }
+  if (!course.unreadable.empty()) {
+    error = "cannot read the installed course's " + course.unreadable.front();
+    return false;
+  }
+  if (const int failure = WriteOurFile(folder, kEditionMarkName, EditionMark(course)); failure != 0) {
+    return fail(kEditionMarkName, failure);
+  }
+  return true;
+}
+
+std::string NewVersionName(const std::string& name, const std::vector<ShippedFile>& files) {
+  const std::size_t dot = name.rfind('.');
+  const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
+  const bool lowerCase = std::any_of(extension.begin(), extension.end(), [](unsigned char ch) { return std::islower(ch); });
+  const std::string newExtension = lowerCase ? Lower(kNewExtension) : std::string(kNewExtension);
+  const bool shared = dot != std::string::npos && std::any_of(files.begin(), files.end(), [&](const ShippedFile& file) {
+                        return file.name != name && Lower(Stem(file.name)) == Lower(Stem(name));
+                      });
+  if (dot == std::string::npos || shared) return name + "." + newExtension;
+  return name.substr(0, dot) + "." + newExtension;
+}
+
+std::vector<std::string> NamesMadeHere(const ShippedCourse& course) {
+  std::vector<std::string> names{kEditionMarkName};
+  for (const ShippedFile& file : course.files) {
+    names.push_back(file.name);
+    names.push_back(NewVersionName(file.name, course.files));
+  }
+  return names;
+}
+
+}  // namespace pc::course

@@ -1,0 +1,78 @@
+#pragma once
+// A learner's course folder kept up with the installed (shipped) course:
+// the one implementation for the terminal's course folder and the page's
+// storage.
+//
+// At every start: what a start or an upgrade killed on the way left behind
+// is removed, and every course file the folder lacks (in any case: DOS names
+// have none) is copied in, each appearing whole or not at all. At the first
+// start of a new edition (the folder's edition mark differs), when the
+// course ships its manifest of earlier versions: a learner's file that is
+// an earlier shipped version, in any rotation a practice run leaves, is
+// replaced in one step by the current version in that same rotation (the
+// learner keeps their place in the drill); a file the learner changed is
+// kept, and the current version is put beside it under the name
+// NewVersionName gives, once. Nothing is ever written through a link or
+// outside the folder.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc/course/manifest.h"
+
+namespace pc::course {
+
+// The mark of the edition a folder was last brought to.
+inline constexpr const char* kEditionMarkName = ".course-edition";
+
+struct ShippedFile {
+  std::string name;
+  std::string bytes;
+};
+
+struct ShippedCourse {
+  std::vector<ShippedFile> files;    // by name
+  std::vector<std::string> unreadable;  // "NAME: reason", files that could not be read
+  std::optional<Manifest> manifest;  // none: the course ships none
+  std::string manifestError;         // why the manifest shipped could not be read, or empty
+
+  // A hash of every file's name and bytes: it changes with every change of
+  // the course.
+  std::string Edition() const;
+};
+
+// Reads the installed course in its open folder: every regular file whose
+// name does not start with '.', and the manifest. False, with the reason,
+// when the folder cannot be listed.
+bool ReadShippedCourse(int folder, ShippedCourse& course, std::string& error);
+
+// What one top-up did, by file name.
+struct TopUpResult {
+  std::vector<std::string> added;     // copied in: the folder lacked them
+  std::vector<std::string> upgraded;  // an earlier shipped version replaced by the current one
+  std::vector<std::string> besides;   // the current version put beside a learner's changed file
+};
+
+// Tops the open folder up as described above. False at the first failure,
+// with one line naming the file and why ("UNIT7.DAT: No space left on
+// device"): what was done stays done, the rest is left for the next start.
+// A shipped file that could not be read is not copied, and fails the same
+// way once the others are in.
+bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, std::string& error);
+
+// Start again from the shipped course: every course file put back as
+// shipped, every other file of the folder removed (links too, never what
+// they lead to; folders stay). False at the first failure, as TopUp.
+bool ResetToShipped(int folder, const ShippedCourse& course, std::string& error);
+
+// The name beside a learner's changed file: its extension replaced by NEW
+// (UNIT7.DAT gives UNIT7.NEW, set1.lst set1.new), or NEW added after the
+// whole name where two course files share their name before the extension
+// (Spanish.src gives Spanish.src.new).
+std::string NewVersionName(const std::string& name, const std::vector<ShippedFile>& files);
+
+// The names whose hidden temporary files (and folders) are ours in a
+// course folder: the course's files, their NEW names and the edition mark.
+std::vector<std::string> NamesMadeHere(const ShippedCourse& course);
+
+}  // namespace pc::course
