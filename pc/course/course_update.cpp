@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <map>
 
 #include "pc/course/folder_files.h"
@@ -24,8 +23,6 @@ std::string Lower(std::string_view text) {
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
   return lower;
 }
-
-std::string Reason(int error) { return std::strerror(error); }
 
 std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
@@ -78,16 +75,16 @@ std::string CurrentInRotation(const ShippedFile& file, const Manifest& manifest,
 
 class Updater {
  public:
-  Updater(int folder, const ShippedCourse& course, TopUpResult& result, std::string& error)
-      : folder_(folder), course_(course), result_(result), error_(error) {}
+  Updater(int folder, const ShippedCourse& course, TopUpResult& result, FileFailure& failure)
+      : folder_(folder), course_(course), result_(result), failure_(failure) {}
 
   bool Run() {
     RemoveLeftoversAt(folder_, NamesMadeHere(course_));
-    if (const int failure = ListFolder(folder_, names_); failure != 0) return Fail("the folder", failure);
+    if (const int failure = ListFolder(folder_, names_); failure != 0) return Fail("", failure);
     std::string mark;
     const int markRead = ReadFileAt(folder_, kEditionMarkName, mark, kLargestCourseFile);
-    const bool upgradeDue = course_.manifest && course_.unreadable.empty() &&
-                            (markRead != 0 || mark != EditionMark(course_));
+    const bool newEdition = markRead != 0 || mark != EditionMark(course_);
+    const bool upgradeDue = newEdition && course_.manifest;
     for (const ShippedFile& file : course_.files) {
       const std::string* present = names_.Find(file.name);
       if (present == nullptr) {
@@ -97,11 +94,7 @@ class Updater {
         return false;
       }
     }
-    if (!course_.unreadable.empty()) {
-      error_ = "cannot read the installed course's " + course_.unreadable.front();
-      return false;
-    }
-    if (upgradeDue) {
+    if (newEdition && course_.unreadable.empty()) {
       if (const int failure = WriteOurFile(folder_, kEditionMarkName, EditionMark(course_)); failure != 0) {
         return Fail(kEditionMarkName, failure);
       }
@@ -111,7 +104,7 @@ class Updater {
 
  private:
   bool Fail(const std::string& name, int failure) {
-    error_ = name + ": " + Reason(failure);
+    failure_ = {name, failure};
     return false;
   }
 
@@ -162,7 +155,7 @@ class Updater {
   int folder_;
   const ShippedCourse& course_;
   TopUpResult& result_;
-  std::string& error_;
+  FileFailure& failure_;
   FolderNames names_;
 };
 
@@ -174,53 +167,49 @@ std::string ShippedCourse::Edition() const {
   return Sha256Hex(list);
 }
 
-bool ReadShippedCourse(int folder, ShippedCourse& course, std::string& error) {
+bool ReadShippedCourse(int folder, ShippedCourse& course, FileFailure& failure, std::string& malformed) {
   course = {};
+  malformed.clear();
   std::vector<std::string> names;
-  if (const int failure = ListNames(folder, names); failure != 0) {
-    error = Reason(failure);
+  if (const int listed = ListNames(folder, names); listed != 0) {
+    failure = {"", listed};
     return false;
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
     if (name.starts_with('.')) continue;
     ShippedFile file{name, ""};
-    if (const int failure = ReadFileAt(folder, name, file.bytes, kLargestCourseFile); failure != 0) {
-      course.unreadable.push_back(name + ": " + Reason(failure));
+    if (const int read = ReadFileAt(folder, name, file.bytes, kLargestCourseFile); read != 0) {
+      course.unreadable.push_back({name, read});
       continue;
     }
     course.files.push_back(std::move(file));
   }
   std::string text;
-  const int failure = ReadFileAt(folder, kManifestName, text, kLargestCourseFile);
-  if (failure == ENOENT) return true;
+  const int read = ReadFileAt(folder, kManifestName, text, kLargestCourseFile);
+  if (read == ENOENT) return true;
   Manifest manifest;
-  std::string malformed;
-  if (failure != 0) {
-    error = std::string(kManifestName) + ": " + Reason(failure);
-    return false;
-  }
-  if (!ParseManifest(text, manifest, malformed)) {
-    error = std::string(kManifestName) + ": " + malformed;
+  if (read != 0 || !ParseManifest(text, manifest, malformed)) {
+    failure = {kManifestName, read};
     return false;
   }
   course.manifest = std::move(manifest);
   return true;
 }
 
-bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, std::string& error) {
+bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, FileFailure& failure) {
   result = {};
-  return Updater(folder, course, result, error).Run();
+  return Updater(folder, course, result, failure).Run();
 }
 
-bool ResetToShipped(int folder, const ShippedCourse& course, std::string& error) {
-  const auto fail = [&error](const std::string& name, int failure) {
-    error = name + ": " + Reason(failure);
+bool ResetToShipped(int folder, const ShippedCourse& course, FileFailure& failure) {
+  const auto fail = [&failure](const std::string& name, int error) {
+    failure = {name, error};
     return false;
   };
   RemoveLeftoversAt(folder, NamesMadeHere(course));
   FolderNames names;
-  if (const int failure = ListFolder(folder, names); failure != 0) return fail("the folder", failure);
+  if (const int listed = ListFolder(folder, names); listed != 0) return fail("", listed);
   std::map<std::string, const ShippedFile*> shipped;
   for (const ShippedFile& file : course.files) shipped.emplace(Lower(file.name), &file);
 
@@ -232,17 +221,14 @@ bool ResetToShipped(int folder, const ShippedCourse& course, std::string& error)
     if (match == shipped.end() || match->second->name != name) removed.push_back(name);
   }
   for (const std::string& name : removed) {
-    if (const int failure = RemoveFileAt(folder, name); failure != 0 && failure != ENOENT) return fail(name, failure);
+    if (const int error = RemoveFileAt(folder, name); error != 0 && error != ENOENT) return fail(name, error);
   }
   for (const ShippedFile& file : course.files) {
-    if (const int failure = WriteOurFile(folder, file.name, file.bytes); failure != 0) return fail(file.name, failure);
+    if (const int error = WriteOurFile(folder, file.name, file.bytes); error != 0) return fail(file.name, error);
   }
-  if (!course.unreadable.empty()) {
-    error = "cannot read the installed course's " + course.unreadable.front();
-    return false;
-  }
-  if (const int failure = WriteOurFile(folder, kEditionMarkName, EditionMark(course)); failure != 0) {
-    return fail(kEditionMarkName, failure);
+  if (!course.unreadable.empty()) return true;
+  if (const int error = WriteOurFile(folder, kEditionMarkName, EditionMark(course)); error != 0) {
+    return fail(kEditionMarkName, error);
   }
   return true;
 }

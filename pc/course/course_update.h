@@ -5,9 +5,10 @@
 //
 // At every start: what a start or an upgrade killed on the way left behind
 // is removed, and every course file the folder lacks (in any case: DOS names
-// have none) is copied in, each appearing whole or not at all. At the first
-// start of a new edition (the folder's edition mark differs), when the
-// course ships its manifest of earlier versions: a learner's file that is
+// have none) is copied in, each appearing whole or not at all; the folder is
+// marked with the course's edition. At the first start of a new edition
+// (the folder's edition mark differs), when the course ships its manifest
+// of earlier versions: a learner's file that is
 // an earlier shipped version, in any rotation a practice run leaves, is
 // replaced in one step by the current version in that same rotation (the
 // learner keeps their place in the drill); a file the learner changed is
@@ -30,11 +31,16 @@ struct ShippedFile {
   std::string bytes;
 };
 
+// A file that could not be read or written, and why (an errno value).
+struct FileFailure {
+  std::string name;  // empty: the folder itself
+  int error = 0;
+};
+
 struct ShippedCourse {
-  std::vector<ShippedFile> files;    // by name
-  std::vector<std::string> unreadable;  // "NAME: reason", files that could not be read
-  std::optional<Manifest> manifest;  // none: the course ships none
-  std::string manifestError;         // why the manifest shipped could not be read, or empty
+  std::vector<ShippedFile> files;         // by name
+  std::vector<FileFailure> unreadable;    // course files that could not be read
+  std::optional<Manifest> manifest;       // none: the course ships none
 
   // A hash of every file's name and bytes: it changes with every change of
   // the course.
@@ -42,9 +48,10 @@ struct ShippedCourse {
 };
 
 // Reads the installed course in its open folder: every regular file whose
-// name does not start with '.', and the manifest. False, with the reason,
-// when the folder cannot be listed.
-bool ReadShippedCourse(int folder, ShippedCourse& course, std::string& error);
+// name does not start with '.', and the manifest. False when the folder
+// cannot be listed, or the manifest is there and cannot be read (its line
+// and what is wrong with it in `malformed` when it is not one).
+bool ReadShippedCourse(int folder, ShippedCourse& course, FileFailure& failure, std::string& malformed);
 
 // What one top-up did, by file name.
 struct TopUpResult {
@@ -54,16 +61,16 @@ struct TopUpResult {
 };
 
 // Tops the open folder up as described above. False at the first failure,
-// with one line naming the file and why ("UNIT7.DAT: No space left on
-// device"): what was done stays done, the rest is left for the next start.
-// A shipped file that could not be read is not copied, and fails the same
-// way once the others are in.
-bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, std::string& error);
+// with the file and why: what was done stays done, the rest is left for
+// the next start. A shipped file that could not be read is not copied (and
+// the folder is not marked with the edition, so that the next start tries
+// again); the caller says so.
+bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, FileFailure& failure);
 
 // Start again from the shipped course: every course file put back as
 // shipped, every other file of the folder removed (links too, never what
 // they lead to; folders stay). False at the first failure, as TopUp.
-bool ResetToShipped(int folder, const ShippedCourse& course, std::string& error);
+bool ResetToShipped(int folder, const ShippedCourse& course, FileFailure& failure);
 
 // The name beside a learner's changed file: its extension replaced by NEW
 // (UNIT7.DAT gives UNIT7.NEW, set1.lst set1.new), or NEW added after the

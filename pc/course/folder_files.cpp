@@ -102,10 +102,7 @@ int TakeOver(int descriptor, const struct stat& old) {
 void RemoveLeftoverFolder(int parent, const std::string& name) {
   Descriptor folder;
   if (OpenFolderAt(parent, name, folder) != 0 || InUse(folder.get())) return;
-  std::vector<std::string> files, folders;
-  if (ListNames(folder.get(), files, &folders) != 0 || !folders.empty()) return;
-  for (const std::string& file : files) ::unlinkat(folder.get(), file.c_str(), 0);
-  ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+  RemoveFolderOfFilesAt(parent, name);
 }
 
 void RemoveLeftoverFile(int folder, const std::string& name) {
@@ -237,6 +234,19 @@ int ReplaceFileAt(int folder, const std::string& name, std::string_view bytes, s
 int RemoveFileAt(int folder, const std::string& name) {
   if (::unlinkat(folder, name.c_str(), 0) != 0) return Failed();
   return 0;
+}
+
+int RemoveFolderOfFilesAt(int parent, const std::string& name) {
+  Descriptor folder;
+  if (const int failure = OpenFolderAt(parent, name, folder); failure != 0) return failure;
+  std::vector<std::string> files, folders, others;
+  if (const int failure = ListNames(folder.get(), files, &folders, &others); failure != 0) return failure;
+  if (!folders.empty()) return ENOTEMPTY;
+  files.insert(files.end(), others.begin(), others.end());
+  for (const std::string& file : files) {
+    if (::unlinkat(folder.get(), file.c_str(), 0) != 0 && errno != ENOENT) return Failed();
+  }
+  return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : Failed();
 }
 
 void FlushFolder(int folder) { ::fsync(folder); }

@@ -61,6 +61,10 @@ int ReplaceFileAt(int folder, const std::string& name, std::string_view bytes, s
 // Removes a file (or a link: never what it leads to).
 int RemoveFileAt(int folder, const std::string& name);
 
+// Removes a folder of plain files (never through a link): its files, then
+// the folder itself.
+int RemoveFolderOfFilesAt(int parent, const std::string& name);
+
 // Flushes the folder itself, so that new and removed names last.
 void FlushFolder(int folder);
 

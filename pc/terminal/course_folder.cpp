@@ -1,6 +1,7 @@
 #include "pc/terminal/course_folder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,24 +11,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
+#include "pc/course/course_update.h"
+#include "pc/course/folder_checks.h"
+#include "pc/course/folder_files.h"
 #include "pc/terminal/program_files.h"
 
 namespace pc::terminal {
 namespace {
 
 namespace fs = std::filesystem;
+using course::Descriptor;
 
 constexpr const char* kLearnerDataHome = ".local/share";  // below $HOME, when XDG_DATA_HOME is unset
-// New folders and files as mkdir and an editor would make them (less the
-// umask); the folders above a learner's course folder private, as the XDG
-// base directory rules ask.
+// New folders as mkdir makes them (less the umask); the folders above a
+// learner's course folder private, as the XDG base directory rules ask.
 constexpr mode_t kFolderMode = 0777;
-constexpr mode_t kFileMode = 0666;
 constexpr mode_t kDataHomeMode = 0700;
+constexpr int kNameAttempts = 100;
+constexpr std::size_t kLongestAnswer = 64;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -37,102 +40,96 @@ std::string Lower(std::string_view text) {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// The names of the regular files in a folder, in lower case (DOS names have
-// no case) or as they are.
-std::set<std::string> FileNames(const std::string& folder, bool lower) {
-  std::set<std::string> names;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    std::error_code typeError;
-    if (!entry.is_regular_file(typeError)) continue;
-    const std::string name = entry.path().filename().string();
-    names.insert(lower ? Lower(name) : name);
-  }
-  return names;
-}
-
-bool HoldsFiles(const std::string& folder, const CourseFiles& files) {
-  const std::set<std::string> present = FileNames(folder, true);
-  return std::any_of(files.anyOf.begin(), files.anyOf.end(), [&](const std::vector<std::string>& set) {
-    return std::all_of(set.begin(), set.end(), [&](const std::string& name) { return present.contains(Lower(name)); });
-  });
-}
-
-bool IsEmptyFolder(const std::string& folder) {
-  std::error_code error;
-  return fs::is_empty(folder, error) && !error;
-}
-
-// The process's umask, read by setting it back at once (before any thread).
-mode_t CurrentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
-// A template for mkstemp and mkdtemp: a hidden name beside `name`.
-std::string TemporaryName(const std::string& folder, const std::string& name) {
-  return folder + "/." + name + ".XXXXXX";
+// How a line of the start names the folder.
+std::string Subject(const CourseFolder& folder) {
+  return folder.kind == FolderKind::Named ? "--data " + folder.path : "the course folder " + folder.path;
 }
 
-// Writes `bytes` to `folder`/`name` unless a file of that name is there: into
-// a temporary name first, then linked to its own name, which never replaces
-// a file (or writes through a link) that appeared meanwhile.
-bool CopyIn(const std::string& folder, const std::string& name, const std::string& bytes, std::string& error) {
-  std::string temporary = TemporaryName(folder, name);
-  const int descriptor = mkstemp(temporary.data());
-  int failure = descriptor < 0 ? errno : 0;
-  if (failure == 0 && fchmod(descriptor, kFileMode & ~CurrentUmask()) != 0) failure = errno;
-  for (std::size_t done = 0; failure == 0 && done < bytes.size();) {
-    const ssize_t count = write(descriptor, bytes.data() + done, bytes.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) failure = count < 0 ? errno : EIO;
-    if (count > 0) done += static_cast<std::size_t>(count);
-  }
-  if (failure == 0 && fsync(descriptor) != 0) failure = errno;
-  if (descriptor >= 0) {
-    if (close(descriptor) != 0 && failure == 0) failure = errno;
-    if (failure == 0 && link(temporary.c_str(), (folder + "/" + name).c_str()) != 0 && errno != EEXIST) {
-      failure = errno;
-    }
-    unlink(temporary.c_str());
-  }
-  if (failure != 0) error = "cannot copy " + name + " into " + folder + ": " + Reason(failure);
-  return failure == 0;
+bool HoldsFiles(const std::string& folder, const CourseFiles& files) {
+  Descriptor open;
+  std::vector<std::string> names;
+  if (course::OpenFolder(folder, open) != 0 || course::ListNames(open.get(), names) != 0) return false;
+  std::set<std::string> present;
+  for (const std::string& name : names) present.insert(Lower(name));
+  return std::any_of(files.anyOf.begin(), files.anyOf.end(), [&](const std::vector<std::string>& set) {
+    return std::all_of(set.begin(), set.end(), [&](const std::string& name) { return present.contains(Lower(name)); });
+  });
 }
 
-// Copies every file of the installed course that the folder lacks (in any
-// case) into it.
-bool TopUp(const std::string& folder, const std::string& installedCourse, std::string& error) {
-  const std::set<std::string> present = FileNames(folder, true);
-  for (const std::string& name : FileNames(installedCourse, false)) {
-    if (name.starts_with('.') || present.contains(Lower(name))) continue;
-    std::ifstream in(installedCourse + "/" + name, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      error = "cannot read " + installedCourse + "/" + name;
-      return false;
-    }
-    if (!CopyIn(folder, name, bytes, error)) return false;
+bool IsEmptyFolder(int folder) {
+  std::vector<std::string> files, folders, others;
+  return course::ListNames(folder, files, &folders, &others) == 0 && files.empty() && folders.empty() &&
+         others.empty();
+}
+
+// A folder named by --data that a start filled carries the edition mark.
+bool WasFilledFromTheCourse(int folder) {
+  struct stat info {};
+  return ::fstatat(folder, course::kEditionMarkName, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+}
+
+// The installed course, read whole.
+bool ReadCourse(const std::string& installedCourse, course::ShippedCourse& shipped, Descriptor& folder,
+                std::string& error) {
+  if (const int failure = course::OpenFolder(installedCourse, folder); failure != 0) {
+    error = failure == ENOENT || failure == ENOTDIR
+                ? "the installed course is missing: " + installedCourse
+                : "the installed course cannot be read: " + installedCourse + ": " + Reason(failure);
+    return false;
   }
-  return true;
+  course::FileFailure failure;
+  std::string malformed;
+  if (course::ReadShippedCourse(folder.get(), shipped, failure, malformed)) return true;
+  if (failure.name.empty()) {
+    error = "the installed course cannot be read: " + installedCourse + ": " + Reason(failure.error);
+  } else {
+    error = "the installed course's " + installedCourse + "/" + failure.name + " cannot be read: " +
+            (malformed.empty() ? Reason(failure.error) : malformed);
+  }
+  return false;
+}
+
+std::string CopyFailure(const course::FileFailure& failure, const std::string& folder) {
+  if (failure.name.empty()) return "cannot read the course folder " + folder + ": " + Reason(failure.error);
+  return "cannot copy " + failure.name + " into " + folder + ": " + Reason(failure.error);
+}
+
+// One line for the first course file that could not be read, if any.
+bool AllCopied(const course::ShippedCourse& shipped, const std::string& installedCourse, std::string& error) {
+  if (shipped.unreadable.empty()) return true;
+  const course::FileFailure& first = shipped.unreadable.front();
+  error = "cannot read " + installedCourse + "/" + first.name + ": " + Reason(first.error) +
+          " (the other files are in; a later start copies it once it can be read)";
+  return false;
+}
+
+bool TopUpFolder(int folder, const course::ShippedCourse& shipped, const std::string& path, std::string& error) {
+  course::TopUpResult result;
+  course::FileFailure failure;
+  if (course::TopUp(folder, shipped, result, failure)) return true;
+  error = CopyFailure(failure, path);
+  return false;
 }
 
 // Makes the folders above a learner's course folder that are missing.
 bool MakeParents(const std::string& courseFolder, std::string& error) {
   std::vector<fs::path> missing;
-  std::error_code ignored;
-  for (fs::path at = fs::path(courseFolder).parent_path(); at != at.root_path() && !fs::exists(at, ignored);
-       at = at.parent_path()) {
+  for (fs::path at = fs::path(courseFolder).parent_path(); at != at.root_path(); at = at.parent_path()) {
+    struct stat info {};
+    if (::stat(at.c_str(), &info) == 0) break;
+    if (errno != ENOENT) {
+      error = "cannot create the course folder " + courseFolder + ": " + Reason(errno);
+      return false;
+    }
     missing.push_back(at);
   }
   for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
-    if (mkdir(at->c_str(), kDataHomeMode) != 0 && errno != EEXIST) {
+    if (::mkdir(at->c_str(), kDataHomeMode) != 0 && errno != EEXIST) {
       error = "cannot create the course folder " + courseFolder + ": " + Reason(errno);
       return false;
     }
@@ -140,25 +137,64 @@ bool MakeParents(const std::string& courseFolder, std::string& error) {
   return true;
 }
 
+// A hidden folder beside the new one, locked while it is filled, so that a
+// later start can tell one killed on the way from one being filled now.
+int MakeTemporaryFolder(int parent, const std::string& name, std::string& made, Descriptor& folder) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string candidate = course::TemporaryNameFor(name);
+    if (::mkdirat(parent, candidate.c_str(), kDataHomeMode) != 0) {
+      if (errno == EEXIST) continue;
+      return errno;
+    }
+    made = candidate;
+    if (const int failure = course::OpenFolderAt(parent, candidate, folder); failure != 0) return failure;
+    ::flock(folder.get(), LOCK_EX | LOCK_NB);
+    return ::fchmod(folder.get(), kFolderMode & ~course::CurrentUmask()) == 0 ? 0 : errno;
+  }
+  return EEXIST;
+}
+
 // A new folder, filled in a temporary folder beside it and renamed into
-// place, so that it is never seen half filled.
-bool MakeFilled(const std::string& folder, const std::string& installedCourse, std::string& error) {
-  const fs::path path(folder);
-  std::string temporary = TemporaryName(path.parent_path().string(), path.filename().string());
-  if (mkdtemp(temporary.data()) == nullptr) {
-    error = "cannot create the course folder " + folder + ": " + Reason(errno);
+// place, so that it is never seen half filled. Everything happens in the
+// open parent folder: a name swapped for a link on the way leads nowhere.
+bool MakeFilled(const std::string& path, int parent, const course::ShippedCourse& shipped, std::string& error) {
+  const std::string name = fs::path(path).filename().string();
+  course::RemoveLeftoversAt(parent, {name});
+  std::string temporary;
+  Descriptor folder;
+  if (const int failure = MakeTemporaryFolder(parent, name, temporary, folder); failure != 0) {
+    if (!temporary.empty()) course::RemoveFolderOfFilesAt(parent, temporary);
+    error = "cannot create the course folder " + path + ": " + Reason(failure);
     return false;
   }
-  std::error_code ignored;
-  const bool filled = chmod(temporary.c_str(), kFolderMode & ~CurrentUmask()) == 0 &&
-                      TopUp(temporary, installedCourse, error);
-  if (filled && rename(temporary.c_str(), folder.c_str()) == 0) return true;
+  if (!TopUpFolder(folder.get(), shipped, path, error)) {
+    course::RemoveFolderOfFilesAt(parent, temporary);
+    return false;
+  }
+  if (::renameat(parent, temporary.c_str(), parent, name.c_str()) == 0) {
+    course::FlushFolder(parent);
+    return true;
+  }
   const int renameError = errno;
-  fs::remove_all(temporary, ignored);
-  if (!filled) return false;
+  course::RemoveFolderOfFilesAt(parent, temporary);
   // Made by another start meanwhile: filled like any folder that is there.
-  if (renameError == ENOTEMPTY || renameError == EEXIST) return TopUp(folder, installedCourse, error);
-  error = "cannot create the course folder " + folder + ": " + Reason(renameError);
+  if (renameError == ENOTEMPTY || renameError == EEXIST) {
+    Descriptor made;
+    if (const int failure = course::OpenFolderAt(parent, name, made); failure != 0) {
+      error = "cannot create the course folder " + path + ": " + Reason(failure);
+      return false;
+    }
+    return TopUpFolder(made.get(), shipped, path, error);
+  }
+  error = "cannot create the course folder " + path + ": " + Reason(renameError);
+  return false;
+}
+
+bool Apart(int folder, int installed, const CourseFolder& course, const std::string& installedCourse,
+           std::string& error) {
+  if (!course::IsSameOrInside(folder, installed) && !course::IsSameOrInside(installed, folder)) return true;
+  error = Subject(course) + " and the installed course " + installedCourse +
+          " lie one inside the other: install the package with another prefix, or name another folder with --data";
   return false;
 }
 
@@ -178,7 +214,10 @@ Places Places::OfProcess(const std::string& dataOption) {
 
 CourseFolder ChooseCourseFolder(const CourseFiles& files, const Places& places) {
   if (!places.dataOption.empty()) {
-    return {fs::absolute(places.dataOption).lexically_normal().string(), FolderKind::Named};
+    std::error_code error;
+    fs::path named = fs::absolute(places.dataOption, error);
+    if (error) named = fs::path(places.currentFolder) / places.dataOption;
+    return {named.lexically_normal().string(), FolderKind::Named};
   }
   if (files.anyOf.empty() || HoldsFiles(places.currentFolder, files)) {
     return {places.currentFolder, FolderKind::Current};
@@ -213,25 +252,100 @@ bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installe
     return false;
   }
   struct stat status {};
-  const bool exists = stat(folder.path.c_str(), &status) == 0;
+  const bool exists = ::stat(folder.path.c_str(), &status) == 0;
+  // (A path through a file is one to create, which fails as such.)
+  if (!exists && errno != ENOENT && errno != ENOTDIR) {
+    error = Subject(folder) + " cannot be reached: " + Reason(errno);
+    return false;
+  }
   if (exists && !S_ISDIR(status.st_mode)) {
-    error = folder.kind == FolderKind::Named ? "--data " + folder.path + " is not a folder"
-                                             : "the course folder " + folder.path + " is not a folder";
+    error = Subject(folder) + " is not a folder";
     return false;
   }
-  const bool copyDue = folder.kind == FolderKind::Learner || !exists || IsEmptyFolder(folder.path);
-  if (copyDue && !fs::is_directory(installedCourse)) {
-    error = "the installed course is missing: " + installedCourse;
-    return false;
+  if (::geteuid() == 0) {
+    if (const std::string blocker = course::FolderOthersCanChange(folder.path); !blocker.empty()) {
+      error = Subject(folder) + " is refused as root: " + blocker + " can be changed by another user";
+      return false;
+    }
   }
-  if (exists && access(folder.path.c_str(), W_OK | X_OK) != 0) {
+  Descriptor open;
+  if (exists) {
+    if (const int failure = course::OpenFolder(folder.path, open); failure != 0) {
+      error = Subject(folder) + " cannot be reached: " + Reason(failure);
+      return false;
+    }
+  }
+  const bool copyDue = folder.kind == FolderKind::Learner || !exists || IsEmptyFolder(open.get()) ||
+                       WasFilledFromTheCourse(open.get());
+  if (exists && ::access(folder.path.c_str(), W_OK | X_OK) != 0) {
     error = "the course folder " + folder.path + " cannot be written: " + Reason(errno);
     return false;
   }
   if (!copyDue) return true;
-  if (exists) return TopUp(folder.path, installedCourse, error);
+  course::ShippedCourse shipped;
+  Descriptor installed;
+  if (!ReadCourse(installedCourse, shipped, installed, error)) return false;
+  if (exists) {
+    return Apart(open.get(), installed.get(), folder, installedCourse, error) &&
+           TopUpFolder(open.get(), shipped, folder.path, error) && AllCopied(shipped, installedCourse, error);
+  }
   if (folder.kind == FolderKind::Learner && !MakeParents(folder.path, error)) return false;
-  return MakeFilled(folder.path, installedCourse, error);
+  Descriptor parent;
+  if (const int failure = course::OpenFolder(fs::path(folder.path).parent_path().string(), parent); failure != 0) {
+    error = "cannot create the course folder " + folder.path + ": " + Reason(failure);
+    return false;
+  }
+  if (course::IsSameOrInside(parent.get(), installed.get())) {
+    error = Subject(folder) + " would lie inside the installed course " + installedCourse +
+            ": name another folder with --data";
+    return false;
+  }
+  return MakeFilled(folder.path, parent.get(), shipped, error) && AllCopied(shipped, installedCourse, error);
+}
+
+bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::FILE* in,
+                       std::FILE* out, std::string& error) {
+  if (folder.kind == FolderKind::Current) {
+    error = "--reset-course: the current folder " + folder.path +
+            " holds the program's own files and is used as it is; name a course folder with --data";
+    return false;
+  }
+  if (folder.path.empty()) {
+    error = "there is no course folder: neither XDG_DATA_HOME nor HOME is set";
+    return false;
+  }
+  std::fprintf(out,
+               "Start again from the shipped course in %s? Every course file there is put back as shipped, "
+               "and every other file is deleted. [y/N] ",
+               folder.path.c_str());
+  std::fflush(out);
+  char answer[kLongestAnswer] = {};
+  const bool read = std::fgets(answer, sizeof answer, in) != nullptr;
+  const std::string given = Lower(std::string(answer).substr(0, std::strcspn(answer, "\r\n")));
+  if (!read) std::fputc('\n', out);
+  if (given != "y" && given != "yes") {
+    error = Subject(folder) + " is left as it was";
+    return false;
+  }
+  if (!PrepareCourseFolder(folder, installedCourse, error)) return false;
+  course::ShippedCourse shipped;
+  Descriptor installed, open;
+  if (!ReadCourse(installedCourse, shipped, installed, error)) return false;
+  if (const int failure = course::OpenFolder(folder.path, open); failure != 0) {
+    error = Subject(folder) + " cannot be reached: " + Reason(failure);
+    return false;
+  }
+  if (!Apart(open.get(), installed.get(), folder, installedCourse, error)) return false;
+  course::FileFailure failure;
+  if (!course::ResetToShipped(open.get(), shipped, failure)) {
+    error = failure.name.empty() ? "cannot read the course folder " + folder.path + ": " + Reason(failure.error)
+                                 : "cannot put " + failure.name + " back in " + folder.path + ": " +
+                                       Reason(failure.error);
+    return false;
+  }
+  if (!AllCopied(shipped, installedCourse, error)) return false;
+  std::fprintf(out, "The course folder %s holds the shipped course again.\n", folder.path.c_str());
+  return true;
 }
 
 }  // namespace pc::terminal

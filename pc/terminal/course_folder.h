@@ -7,8 +7,11 @@
 // run in the source tree's data/ does); else the learner's own course
 // folder, $XDG_DATA_HOME/<package> (~/.local/share/<package> without it).
 // The learner's folder, and a folder named by --data that is missing or
-// empty, are filled from the installed course: a file the folder lacks is
-// copied in, a learner's file is never touched.
+// empty, are filled from the installed course and kept up with it
+// (pc/course/course_update.h): a file the folder lacks is copied in, a
+// later edition replaces the shipped files the learner never changed, a
+// learner's own file is never touched.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,10 +53,24 @@ CourseFolder ChooseCourseFolder(const CourseFiles& files, const Places& places);
 // One line for --help and --version: the folder and why it is the one.
 std::string DescribeCourseFolder(const CourseFolder& folder, const CourseFiles& files);
 
-// Makes the folder ready: creates it and copies in the installed course
+// Makes the folder ready: creates it and fills it from the installed course
 // where that is due (a new folder appears whole or not at all; a file only
-// once complete). False, with one line saying why, when the folder cannot
-// be made or written, or the installed course is missing.
+// once complete), removing what a start killed on the way left. A folder
+// named by --data is kept up with the course when it was filled from it. As
+// root, a folder is used only where no other user can change it. False,
+// with one line saying why, when the folder cannot be made, reached or
+// written, it and the installed course lie one inside the other, or the
+// installed course (or one of its files) cannot be read; a file that could
+// not be read is copied by a later start once it can be.
 bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::string& error);
+
+// --reset-course: asks on `out` and reads the answer from `in`; on "y" or
+// "yes" puts every file of the installed course back in the folder as
+// shipped and removes every other file there, as a learner starting again
+// from the shipped course. False, with one line saying why, when the answer
+// is anything else (nothing changed), the folder is the current folder of a
+// program's own files, or the folder cannot be prepared or reset.
+bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::FILE* in,
+                       std::FILE* out, std::string& error);
 
 }  // namespace pc::terminal

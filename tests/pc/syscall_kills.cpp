@@ -10,10 +10,11 @@ namespace {
 
 constexpr int kSyscallStop = SIGTRAP | 0x80;  // as PTRACE_O_TRACESYSGOOD marks it
 
-enum class RunEnd { Finished, Killed, Lost };
+enum class RunEnd { Finished, Stopped, Lost };
 
-// One run of the work, killed at the entry of its `killAt`th system call.
-RunEnd RunOnce(const std::function<void()>& work, int killAt) {
+// One run of the work, stopped at the entry of its `stopAt`th system call:
+// killed there, or held while the rival runs and then let go to its end.
+RunEnd RunOnce(const std::function<void()>& work, int stopAt, const std::function<void()>* rival) {
   const pid_t child = ::fork();
   if (child < 0) return RunEnd::Lost;
   if (child == 0) {
@@ -40,30 +41,47 @@ RunEnd RunOnce(const std::function<void()>& work, int killAt) {
       continue;
     }
     inCall = !inCall;
-    if (!inCall || ++calls < killAt) continue;
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    return RunEnd::Killed;
+    if (!inCall || ++calls != stopAt) continue;
+    if (rival == nullptr) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return RunEnd::Stopped;
+    }
+    (*rival)();
+    ::ptrace(PTRACE_DETACH, child, nullptr, nullptr);
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return RunEnd::Lost;
+    return RunEnd::Stopped;
   }
 }
 
-}  // namespace
-
-KilledRuns KillAtEverySystemCall(const std::function<void()>& setUp, const std::function<void()>& work,
-                                 const std::function<void(int run)>& check, int most) {
+KilledRuns EveryStop(const std::function<void()>& setUp, const std::function<void()>& work,
+                     const std::function<void()>* rival, const std::function<void(int run)>& check, int most) {
   KilledRuns runs;
-  for (int killAt = 1; killAt <= most; ++killAt) {
+  for (int stopAt = 1; stopAt <= most; ++stopAt) {
     setUp();
-    const RunEnd end = RunOnce(work, killAt);
+    const RunEnd end = RunOnce(work, stopAt, rival);
     if (end == RunEnd::Lost) return runs;
     if (end == RunEnd::Finished) {
       runs.ok = true;
       return runs;
     }
     ++runs.runs;
-    check(killAt);
+    check(stopAt);
   }
   return runs;
+}
+
+}  // namespace
+
+KilledRuns KillAtEverySystemCall(const std::function<void()>& setUp, const std::function<void()>& work,
+                                 const std::function<void(int run)>& check, int most) {
+  return EveryStop(setUp, work, nullptr, check, most);
+}
+
+KilledRuns RaceAtEverySystemCall(const std::function<void()>& setUp, const std::function<void()>& work,
+                                 const std::function<void()>& rival, const std::function<void(int run)>& check,
+                                 int most) {
+  return EveryStop(setUp, work, &rival, check, most);
 }
 
 }  // namespace test_support

@@ -19,4 +19,11 @@ struct KilledRuns {
 KilledRuns KillAtEverySystemCall(const std::function<void()>& setUp, const std::function<void()>& work,
                                  const std::function<void(int run)>& check, int most = 20000);
 
+// The same with a rival in place of the kill: just before the work's `n`th
+// system call, the child is held while `rival` changes the files, then the
+// work goes on to its end and `check` looks at the result.
+KilledRuns RaceAtEverySystemCall(const std::function<void()>& setUp, const std::function<void()>& work,
+                                 const std::function<void()>& rival, const std::function<void(int run)>& check,
+                                 int most = 20000);
+
 }  // namespace test_support

@@ -109,14 +109,15 @@ class CourseUpdate : public ::testing::Test {
     if (!manifestOf.empty()) std::ofstream(Shipped() / kManifestName) << ManifestOf(manifestOf);
     Descriptor folder;
     ASSERT_EQ(OpenFolder(Shipped().string(), folder), 0);
-    std::string error;
-    ASSERT_TRUE(ReadShippedCourse(folder.get(), course_, error)) << error;
+    FileFailure failure;
+    std::string malformed;
+    ASSERT_TRUE(ReadShippedCourse(folder.get(), course_, failure, malformed)) << failure.name << malformed;
   }
 
   bool TopUpLearner(TopUpResult& result) {
     Descriptor folder;
     if (OpenFolder(Learner().string(), folder) != 0) return false;
-    return TopUp(folder.get(), course_, result, error_);
+    return TopUp(folder.get(), course_, result, failure_);
   }
   bool TopUpLearner() {
     TopUpResult ignored;
@@ -154,7 +155,7 @@ class CourseUpdate : public ::testing::Test {
 
   test_support::TemporaryDirectory root_;
   ShippedCourse course_;
-  std::string error_;
+  FileFailure failure_;
 };
 
 TEST_F(CourseUpdate, WithoutAManifestOnlyMissingFilesAreCopiedWhateverTheirCase) {
@@ -162,9 +163,10 @@ TEST_F(CourseUpdate, WithoutAManifestOnlyMissingFilesAreCopiedWhateverTheirCase)
   LearnerOfTheFirstEdition();
   const Files before = ReadFiles(Learner());
   TopUpResult result;
-  ASSERT_TRUE(TopUpLearner(result)) << error_;
+  ASSERT_TRUE(TopUpLearner(result)) << failure_.name;
   Files expected = before;
   expected["UNIT3.DAT"] = kSecondEdition.at("UNIT3.DAT");
+  expected[kEditionMarkName] = "edition " + course_.Edition() + "\n";
   EXPECT_EQ(ReadFiles(Learner()), expected);
   EXPECT_EQ(result.added, std::vector<std::string>{"UNIT3.DAT"});
 }
@@ -173,7 +175,7 @@ TEST_F(CourseUpdate, EarlierVersionsAreBroughtUpToDateInTheirRotationAndChangedF
   Install(kSecondEdition, {kFirstEdition, kSecondEdition});
   LearnerOfTheFirstEdition();
   TopUpResult result;
-  ASSERT_TRUE(TopUpLearner(result)) << error_;
+  ASSERT_TRUE(TopUpLearner(result)) << failure_.name;
   EXPECT_EQ(ReadFiles(Learner()), UpgradedLearner());
   EXPECT_EQ(result.added, std::vector<std::string>{"UNIT3.DAT"});
   EXPECT_EQ(std::set<std::string>(result.upgraded.begin(), result.upgraded.end()),
@@ -184,10 +186,10 @@ TEST_F(CourseUpdate, EarlierVersionsAreBroughtUpToDateInTheirRotationAndChangedF
 TEST_F(CourseUpdate, TheNewVersionBesideComesOncePerEdition) {
   Install(kSecondEdition, {kFirstEdition, kSecondEdition});
   LearnerOfTheFirstEdition();
-  ASSERT_TRUE(TopUpLearner()) << error_;
+  ASSERT_TRUE(TopUpLearner()) << failure_.name;
   fs::remove(Learner() / "set1.new");
   TopUpResult again;
-  ASSERT_TRUE(TopUpLearner(again)) << error_;
+  ASSERT_TRUE(TopUpLearner(again)) << failure_.name;
   EXPECT_FALSE(fs::exists(Learner() / "set1.new")) << "the learner removed it";
   EXPECT_TRUE(again.added.empty() && again.upgraded.empty() && again.besides.empty());
 
@@ -200,7 +202,7 @@ TEST_F(CourseUpdate, TheNewVersionBesideComesOncePerEdition) {
   std::ofstream(Learner() / "Spanish.src", std::ios::binary) << "my own words\r\n";
   std::ofstream(Learner() / "Spanish.src.new", std::ios::binary) << "my notes\r\n";
   Install(third, {kFirstEdition, kSecondEdition, third});
-  ASSERT_TRUE(TopUpLearner()) << error_;
+  ASSERT_TRUE(TopUpLearner()) << failure_.name;
   const Files now = ReadFiles(Learner());
   EXPECT_EQ(now.at("set1.new"), third.at("set1.lst"));
   EXPECT_EQ(now.at("Spanish.src"), "my own words\r\n");
@@ -215,7 +217,7 @@ TEST_F(CourseUpdate, LinksAndFilesOfOthersAreLeftAsTheyAre) {
   fs::remove(Learner() / "UNIT1.DAT");
   fs::create_symlink(elsewhere.Path() / "UNIT1.DAT", Learner() / "UNIT1.DAT");
   fs::create_symlink(elsewhere.Path() / "missing", Learner() / "UNIT3.DAT");
-  ASSERT_TRUE(TopUpLearner()) << error_;
+  ASSERT_TRUE(TopUpLearner()) << failure_.name;
   EXPECT_EQ(elsewhere.Read("UNIT1.DAT"), kFirstEdition.at("UNIT1.DAT")) << "never written through a link";
   EXPECT_TRUE(fs::is_symlink(Learner() / "UNIT1.DAT"));
   EXPECT_TRUE(fs::is_symlink(Learner() / "UNIT3.DAT"));
@@ -238,7 +240,7 @@ TEST_F(CourseUpdate, LeftoversOfOursGoAndEverythingElseStays) {
   // One being filled by another start right now: locked.
   const Descriptor busy(::open((Learner() / ".UNIT2.DAT.BUSY00").c_str(), O_CREAT | O_WRONLY, 0644));
   ASSERT_EQ(::flock(busy.get(), LOCK_EX), 0);
-  ASSERT_TRUE(TopUpLearner()) << error_;
+  ASSERT_TRUE(TopUpLearner()) << failure_.name;
   const Files now = ReadFiles(Learner());
   EXPECT_FALSE(now.contains(".UNIT1.DAT.a1B2c3"));
   EXPECT_FALSE(now.contains(".unit3.dat.ZZZZZZ"));
@@ -264,21 +266,32 @@ TEST_F(CourseUpdate, AKillAtAnyMomentLosesNothingAndTheNextStartFinishes) {
           const bool leftover = name.starts_with('.') && name != kEditionMarkName;
           EXPECT_TRUE(asBefore || asAfter || leftover) << name << " is neither the old nor the new file";
         }
-        ASSERT_TRUE(TopUpLearner()) << error_;
+        ASSERT_TRUE(TopUpLearner()) << failure_.name;
         EXPECT_EQ(ReadFiles(Learner()), after) << "the next start finishes the upgrade and leaves nothing else";
       });
   EXPECT_TRUE(runs.ok);
   EXPECT_GT(runs.runs, 20) << "killed at every system call of the upgrade";
 }
 
-TEST_F(CourseUpdate, AFileOfTheCourseThatCannotBeReadIsNamedAfterTheOthersAreIn) {
+TEST_F(CourseUpdate, AFileOfTheCourseThatCannotBeReadLeavesTheEditionToTheNextStart) {
   Install(kSecondEdition, {kFirstEdition, kSecondEdition});
-  course_.unreadable = {"UNIT9.DAT: Permission denied"};
+  course_.unreadable = {{"UNIT9.DAT", EACCES}};
   TopUpResult result;
-  EXPECT_FALSE(TopUpLearner(result));
-  EXPECT_EQ(error_, "cannot read the installed course's UNIT9.DAT: Permission denied");
-  EXPECT_EQ(result.added.size(), kSecondEdition.size());
+  ASSERT_TRUE(TopUpLearner(result)) << failure_.name;
+  EXPECT_EQ(result.added.size(), kSecondEdition.size()) << "the others are copied";
   EXPECT_FALSE(fs::exists(Learner() / kEditionMarkName)) << "the edition is not complete";
+}
+
+TEST_F(CourseUpdate, AMalformedManifestIsRefusedWithItsLine) {
+  WriteFiles(Shipped(), kSecondEdition);
+  std::ofstream(Shipped() / kManifestName) << "form UNIT1.DAT zero\n";
+  Descriptor folder;
+  ASSERT_EQ(OpenFolder(Shipped().string(), folder), 0);
+  FileFailure failure;
+  std::string malformed;
+  EXPECT_FALSE(ReadShippedCourse(folder.get(), course_, failure, malformed));
+  EXPECT_EQ(failure.name, kManifestName);
+  EXPECT_EQ(malformed, "line 1 is not a form or an order line");
 }
 
 TEST_F(CourseUpdate, StartingAgainLeavesTheShippedCourseAndNothingElse) {
@@ -294,7 +307,7 @@ TEST_F(CourseUpdate, StartingAgainLeavesTheShippedCourseAndNothingElse) {
   std::ofstream(Learner() / "course" / "UNIT1.DAT") << "an installed course inside";
   Descriptor folder;
   ASSERT_EQ(OpenFolder(Learner().string(), folder), 0);
-  ASSERT_TRUE(ResetToShipped(folder.get(), course_, error_)) << error_;
+  ASSERT_TRUE(ResetToShipped(folder.get(), course_, failure_)) << failure_.name;
   Files expected = kSecondEdition;
   expected[kEditionMarkName] = "edition " + course_.Edition() + "\n";
   EXPECT_EQ(ReadFiles(Learner()), expected);
@@ -303,7 +316,7 @@ TEST_F(CourseUpdate, StartingAgainLeavesTheShippedCourseAndNothingElse) {
   EXPECT_EQ(elsewhere.Read("notes.txt"), "kept where it is");
   EXPECT_EQ(ReadFiles(Learner() / "course").at("UNIT1.DAT"), "an installed course inside") << "folders stay";
   TopUpResult result;
-  ASSERT_TRUE(TopUpLearner(result)) << error_;
+  ASSERT_TRUE(TopUpLearner(result)) << failure_.name;
   EXPECT_TRUE(result.added.empty() && result.upgraded.empty() && result.besides.empty());
 }
 

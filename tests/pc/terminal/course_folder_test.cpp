@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/pc/syscall_kills.h"
 #include "tests/support/screen_test.h"
 
 namespace pc::terminal {
@@ -121,7 +122,8 @@ class Preparing : public ::testing::Test {
 TEST_F(Preparing, ANewLearnerFolderGetsTheWholeCourseAndPrivateParents) {
   ASSERT_TRUE(Prepare(Learner())) << error_;
   for (const auto& [name, bytes] : kCourse) EXPECT_EQ(ReadFile(LearnerFolder() / name), bytes) << name;
-  EXPECT_EQ(NamesIn(LearnerFolder()).size(), kCourse.size()) << "nothing else, no temporary file";
+  EXPECT_EQ(NamesIn(LearnerFolder()).size(), kCourse.size() + 1) << "nothing else but the edition mark";
+  EXPECT_TRUE(fs::exists(LearnerFolder() / ".course-edition"));
   EXPECT_EQ(NamesIn(LearnerFolder().parent_path()), std::set<std::string>{"lexor-spanish"});
   struct stat status {};
   ASSERT_EQ(stat((Home() / ".local").c_str(), &status), 0);
@@ -142,7 +144,8 @@ TEST_F(Preparing, TheLearnersFilesStayAndOnlyMissingOnesAreCopied) {
   EXPECT_FALSE(fs::exists(LearnerFolder() / "UNIT2.DAT"));
   EXPECT_FALSE(fs::exists(root_.Path() / "elsewhere"));
   EXPECT_TRUE(fs::is_symlink(LearnerFolder() / "set1.lst"));
-  EXPECT_EQ(NamesIn(LearnerFolder()), (std::set<std::string>{"UNIT1.DAT", "unit2.dat", "set1.lst"}));
+  EXPECT_EQ(NamesIn(LearnerFolder()), (std::set<std::string>{"UNIT1.DAT", "unit2.dat", "set1.lst", ".course-edition"}))
+      << "without a manifest of earlier versions, nothing more";
 
   // A newer version's file is copied in.
   WriteFile(Course() / "UNIT3.DAT", "three");
@@ -154,18 +157,69 @@ TEST_F(Preparing, TheLearnersFilesStayAndOnlyMissingOnesAreCopied) {
 TEST_F(Preparing, ADataFolderIsFilledOnlyWhenNewOrEmpty) {
   const fs::path fresh = root_.Path() / "fresh";
   ASSERT_TRUE(Prepare({fresh.string(), FolderKind::Named})) << error_;
-  EXPECT_EQ(NamesIn(fresh).size(), kCourse.size());
+  EXPECT_EQ(NamesIn(fresh).size(), kCourse.size() + 1);
 
   const fs::path empty = root_.Path() / "empty";
   fs::create_directory(empty);
   ASSERT_TRUE(Prepare({empty.string(), FolderKind::Named})) << error_;
-  EXPECT_EQ(NamesIn(empty).size(), kCourse.size());
+  EXPECT_EQ(NamesIn(empty).size(), kCourse.size() + 1);
+
+  // Filled by a start, a folder is kept up with the course.
+  WriteFile(Course() / "UNIT3.DAT", "three");
+  ASSERT_TRUE(Prepare({fresh.string(), FolderKind::Named})) << error_;
+  EXPECT_EQ(ReadFile(fresh / "UNIT3.DAT"), "three");
 
   const fs::path own = root_.Path() / "own";
   fs::create_directory(own);
   WriteFile(own / "UNIT41.DAT", "a teacher's unit");
   ASSERT_TRUE(Prepare({own.string(), FolderKind::Named})) << error_;
   EXPECT_EQ(NamesIn(own), std::set<std::string>{"UNIT41.DAT"});
+}
+
+// The copy works in the folders it opened: a rival that swaps any folder
+// of the copy for a link to another place, at any moment, never gets a file
+// written there.
+TEST_F(Preparing, AFolderSwappedForALinkOnTheWayLeadsTheCopyNowhere) {
+  const fs::path parent = root_.Path() / "parent";
+  const fs::path elsewhere = root_.Path() / "elsewhere";
+  int swaps = 0;
+  const test_support::KilledRuns runs = test_support::RaceAtEverySystemCall(
+      [&] {
+        fs::remove_all(parent);
+        fs::remove_all(elsewhere);
+        fs::create_directories(parent);
+        fs::create_directories(elsewhere);
+        for (const auto& entry : fs::directory_iterator(root_.Path())) {
+          if (entry.path().filename().string().starts_with("moved")) fs::remove_all(entry.path());
+        }
+      },
+      [&] { Prepare({(parent / "fresh").string(), FolderKind::Named}); },
+      [&] {
+        for (const auto& entry : fs::directory_iterator(parent)) {
+          if (!entry.is_directory() || entry.is_symlink()) continue;
+          fs::rename(entry.path(), root_.Path() / ("moved" + std::to_string(++swaps)));
+          fs::create_directory_symlink(elsewhere, entry.path());
+        }
+      },
+      [&](int run) { EXPECT_TRUE(fs::is_empty(elsewhere)) << "swapped before system call " << run; });
+  EXPECT_TRUE(runs.ok);
+  EXPECT_GT(swaps, 10) << "the rival found folders to swap";
+}
+
+// A first start killed at any moment leaves nothing that the next start
+// does not clear away: its hidden folder goes, the folder appears whole.
+TEST_F(Preparing, AFirstStartKilledAtAnyMomentLeavesNothingBehindTheNext) {
+  const test_support::KilledRuns runs = test_support::KillAtEverySystemCall(
+      [&] { fs::remove_all(Home()); },
+      [&] { Prepare(Learner()); },
+      [&](int run) {
+        SCOPED_TRACE("killed before system call " + std::to_string(run));
+        ASSERT_TRUE(Prepare(Learner())) << error_;
+        EXPECT_EQ(NamesIn(LearnerFolder().parent_path()), std::set<std::string>{"lexor-spanish"});
+        for (const auto& [name, bytes] : kCourse) EXPECT_EQ(ReadFile(LearnerFolder() / name), bytes) << name;
+      });
+  EXPECT_TRUE(runs.ok);
+  EXPECT_GT(runs.runs, 20);
 }
 
 TEST_F(Preparing, FailuresSayWhyAndLeaveNothing) {
