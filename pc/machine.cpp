@@ -171,6 +171,8 @@ CommonOptions ParseCommonOptions(int argc, const char* const* argv) {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--reset-course") {
+      options.resetCourse = true;
     } else if (arg == kDataOption || (arg.starts_with(kDataOption) && arg[kDataOption.size()] == '=')) {
       const bool joined = arg.size() > kDataOption.size();
       if (!joined && i + 1 == argc) {

@@ -57,13 +57,15 @@ struct CommonOptions {
   bool mono = false;
   bool help = false;
   bool version = false;
+  bool resetCourse = false;  // --reset-course: start again from the shipped course
   std::size_t heapBytes = kDefaultHeapBytes;
   std::string dataFolder;                // --data DIR (or --data=DIR): the folder to work in; empty: not given
   std::vector<std::string> programArgs;  // what is left for the program
   std::string error;                     // a malformed option, or empty
 };
-// Takes --mute, --mono, --help, --version, --heap=BYTES and --data DIR out
-// of argv (after argv[0]); every other argument stays, in order.
+// Takes --mute, --mono, --help, --version, --reset-course, --heap=BYTES and
+// --data DIR out of argv (after argv[0]); every other argument stays, in
+// order.
 CommonOptions ParseCommonOptions(int argc, const char* const* argv);
 
 }  // namespace pc

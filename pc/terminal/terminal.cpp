@@ -69,6 +69,7 @@ void PrintHelp(const ProgramInfo& info, const std::string& folderLine) {
       kDefaultHeapBytes);
   if (!info.files.anyOf.empty()) {
     std::printf("  --data DIR      work in the folder DIR (filled with the course if new or empty)\n");
+    std::printf("  --reset-course  start again from the shipped course (asks first)\n");
   }
   std::printf(
       "  --help          this text\n"
@@ -79,7 +80,8 @@ void PrintHelp(const ProgramInfo& info, const std::string& folderLine) {
               Wrapped("The program works in the folder that --data names; else in the current folder when that "
                       "holds " + info.files.description + "; else in the learner's course folder, $XDG_DATA_HOME/" +
                       package + " (~/.local/share/" + package + " when XDG_DATA_HOME is not set), which the "
-                      "program fills with a copy of the installed course, never replacing a file there.",
+                      "program fills with a copy of the installed course; a later edition replaces only the "
+                      "files the learner never changed, and puts its own beside a changed one (UNIT7.NEW).",
                       "  ").c_str(),
               Wrapped(folderLine, "  ").c_str());
 }
@@ -120,6 +122,19 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   }
   const Places places = Places::OfProcess(options.dataFolder);
   const CourseFolder folder = ChooseCourseFolder(info.files, places);
+  if (options.resetCourse && info.files.anyOf.empty()) {
+    std::fprintf(stderr, "%s: --reset-course: this program keeps no course; praxo --reset-course resets it\n",
+                 info.name.c_str());
+    return kUsageExit;
+  }
+  if (options.resetCourse && !options.help && !options.version) {
+    std::string error;
+    if (!ResetCourseFolder(folder, places.installedCourse, stdin, stdout, error)) {
+      std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
+      return kFailureExit;
+    }
+    return 0;
+  }
   if (options.help || options.version) {
     const std::string folderLine = DescribeCourseFolder(folder, info.files);
     if (options.help) {
