@@ -63,8 +63,15 @@ std::uint16_t ReadWholeFile(std::string_view name, std::string& contents);
 // of the file, a dot, six hexadecimal digits, ".$$$") is removed by the
 // next replacement of that file.
 // - A file without write permission is read-only and gives 5 (access
-//   denied), as DOS refuses a read-only file; so does a file whose owner
-//   the new file cannot keep.
+//   denied), as DOS refuses a read-only file.
+// - A file that no new file can replace keeping its owner, group and mode
+//   (a folder the user cannot write, or an append-only one; the user's file
+//   of a group the user is not in; a teacher's group-writable file) is
+//   rewritten in its own place instead, when the machine has a state folder
+//   (MachineSettings::stateFolder) and the file has no other name: a copy
+//   of its old bytes is kept there until the new ones are flushed, and a
+//   program killed meanwhile has its file put back as it was at the next
+//   start of a machine. Otherwise 5.
 // - A symbolic link is followed: the file it leads to is replaced in its own
 //   folder and the link stays. A link is followed only when it belongs to
 //   the user running the program or to the owner of the file it leads to;
@@ -77,7 +84,7 @@ std::uint16_t ReadWholeFile(std::string_view name, std::string& contents);
 // FIFO, the service stops once the new file is written and flushed, before
 // anything else: it writes the line "paused" to the FIFO, then waits until
 // a writer opens the FIFO and closes it again. The end-to-end tests kill the
-// program there.
+// program there. Anything but a FIFO of that name is left alone.
 std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents,
                                std::optional<std::string_view> expected = std::nullopt);
 

@@ -1,10 +1,15 @@
 // ReplaceWholeFile (pc/dos.h): a whole file replaced in one step, so that
 // no way out of the program leaves it half written, and nothing is written
-// through a name the service did not make itself.
+// through a name the service did not make itself. A file that no new file
+// can replace is rewritten in its place instead (pc/dos_in_place.cpp).
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if __has_include(<linux/fs.h>) && !defined(__EMSCRIPTEN__)
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -44,6 +49,10 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return descriptor_; }
   bool valid() const { return descriptor_ >= 0; }
+  void reset() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+  }
 
  private:
   int descriptor_;
@@ -175,17 +184,25 @@ bool StillHolds(int folder, const std::string& name, std::string_view expected) 
   return contents == expected;
 }
 
-// The test hook of pc/dos.h: stops here until the test lets go.
+bool IsFifo(int descriptor) {
+  struct stat info {};
+  return ::fstat(descriptor, &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// The test hook of pc/dos.h: stops here until the test lets go. It takes
+// nothing but a FIFO: any other file of the name is left as it is.
 void PauseForTest() {
   const char* fifo = std::getenv(kPauseHook);
   if (fifo == nullptr || *fifo == '\0') return;
+  struct stat info {};
+  if (::stat(fifo, &info) != 0 || !S_ISFIFO(info.st_mode)) return;
   {
     const Descriptor out(::open(fifo, O_WRONLY | O_CLOEXEC));
-    if (!out.valid()) return;
+    if (!out.valid() || !IsFifo(out.get())) return;
     WriteAll(out.get(), kPausedLine.data(), kPausedLine.size());
   }
   const Descriptor in(::open(fifo, O_RDONLY | O_CLOEXEC));
-  if (!in.valid()) return;
+  if (!in.valid() || !IsFifo(in.get())) return;
   char drained[kChunk];
   while (::read(in.get(), drained, sizeof drained) > 0) {
   }
@@ -199,9 +216,27 @@ std::uint16_t PutInPlace(int folder, const std::string& temporary, const std::st
     ::unlinkat(folder, temporary.c_str(), 0);
     return result;
   }
-  ::fsync(folder);
+  // A disk that could not keep the new name (the page's storage refusing
+  // it, say) has not taken the write.
+  if (::fsync(folder) != 0 && errno == EIO) return error::kWriteFailure;
   return error::kNone;
 }
+
+// Whether the folder's names cannot be changed (an append-only or immutable
+// folder): a new file could be made there but never put in place, nor
+// removed again.
+bool KeepsItsNames(int folder) {
+#ifdef FS_IOC_GETFLAGS
+  int flags = 0;
+  if (::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) return (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+#endif
+  (void)folder;
+  return false;
+}
+
+// Why a new file cannot be made beside the old one that a rewrite in place
+// may still get past: the folder cannot be written.
+bool FolderRefused(int error) { return error == EACCES || error == EPERM; }
 
 // The old file's permissions and owner for the new one.
 bool TakeOver(int descriptor, const struct stat& old) {
@@ -235,15 +270,25 @@ std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents,
   if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return error::kAccessDenied;
   if (!exists && expected) return error::kSharingViolation;
 
+  const auto inPlace = [&] {
+    return exists ? RewriteInPlace(folder.get(), place.folder, place.name, old, contents, expected)
+                  : error::kAccessDenied;
+  };
+  if (KeepsItsNames(folder.get())) return inPlace();
   RemoveLeftovers(folder.get(), place.name);
   std::string temporary;  // the new file's name, once it has one
-  const Descriptor file(CreateNewFile(folder.get(), place.name, temporary));
-  if (!file.valid()) return ErrorFromErrno(errno);
+  Descriptor file(CreateNewFile(folder.get(), place.name, temporary));
+  if (!file.valid()) return FolderRefused(errno) ? inPlace() : ErrorFromErrno(errno);
   const bool unnamed = temporary.empty();
 
-  std::uint16_t result = error::kNone;
-  if (exists && !TakeOver(file.get(), old)) result = error::kAccessDenied;
-  if (result == error::kNone) result = WriteAll(file.get(), contents.data(), contents.size());
+  // A new file that cannot have the old one's owner and group (a group the
+  // user is not in, another user's file) gives way to a rewrite in place.
+  if (exists && !TakeOver(file.get(), old)) {
+    if (!temporary.empty()) ::unlinkat(folder.get(), temporary.c_str(), 0);
+    file.reset();
+    return inPlace();
+  }
+  std::uint16_t result = WriteAll(file.get(), contents.data(), contents.size());
   if (result == error::kNone && ::fsync(file.get()) != 0) result = error::kWriteFailure;
   if (result == error::kNone) PauseForTest();
   if (result == error::kNone && expected && !StillHolds(folder.get(), place.name, *expected)) {

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using course::Descriptor;
 
 constexpr const char* kLearnerDataHome = ".local/share";  // below $HOME, when XDG_DATA_HOME is unset
+constexpr const char* kLearnerStateHome = ".local/state";  // below $HOME, when XDG_STATE_HOME is unset
 // New folders as mkdir makes them (less the umask); the folders above a
 // learner's course folder private, as the XDG base directory rules ask.
 constexpr mode_t kFolderMode = 0777;
@@ -208,6 +209,7 @@ Places Places::OfProcess(const std::string& dataOption) {
   places.dataOption = dataOption;
   places.xdgDataHome = Environment("XDG_DATA_HOME");
   places.home = Environment("HOME");
+  places.xdgStateHome = Environment("XDG_STATE_HOME");
   places.installedCourse = (fs::path(ExecutableFolder()) / LEXOR_COURSE_FROM_PROGRAMS).lexically_normal().string();
   return places;
 }
@@ -228,6 +230,12 @@ CourseFolder ChooseCourseFolder(const CourseFiles& files, const Places& places) 
   }
   if (places.home.empty()) return {"", FolderKind::Learner};
   return {(fs::path(places.home) / kLearnerDataHome / kPackageName).string(), FolderKind::Learner};
+}
+
+std::string StateFolderOf(const Places& places) {
+  if (fs::path(places.xdgStateHome).is_absolute()) return (fs::path(places.xdgStateHome) / kPackageName).string();
+  if (places.home.empty()) return "";
+  return (fs::path(places.home) / kLearnerStateHome / kPackageName).string();
 }
 
 std::string DescribeCourseFolder(const CourseFolder& folder, const CourseFiles& files) {

@@ -35,6 +35,7 @@ struct Places {
   std::string xdgDataHome;  // $XDG_DATA_HOME, or empty
   std::string home;         // $HOME, or empty
   std::string installedCourse;
+  std::string xdgStateHome;  // $XDG_STATE_HOME, or empty
 
   // This process's: its current folder, its environment, and the course
   // installed beside its executable.
@@ -49,6 +50,11 @@ struct CourseFolder {
 };
 
 CourseFolder ChooseCourseFolder(const CourseFiles& files, const Places& places);
+
+// The learner's own folder for what a program keeps of its work in
+// progress (pc::MachineSettings::stateFolder): $XDG_STATE_HOME/<package>
+// (~/.local/state/<package> without it); empty without a home.
+std::string StateFolderOf(const Places& places);
 
 // One line for --help and --version: the folder and why it is the one.
 std::string DescribeCourseFolder(const CourseFolder& folder, const CourseFiles& files);

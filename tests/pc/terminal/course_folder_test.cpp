@@ -74,7 +74,7 @@ TEST(CourseFolder, ChosenInOrder) {
         current.Write(name, "x");
       }
     }
-    const Places places{current.Path().string(), c.dataOption, c.xdgDataHome, c.home, "/usr/share/course"};
+    const Places places{current.Path().string(), c.dataOption, c.xdgDataHome, c.home, "/usr/share/course", ""};
     const CourseFolder folder = ChooseCourseFolder(kLessonFiles, places);
     EXPECT_EQ(folder.kind, c.kind);
     EXPECT_EQ(folder.path, c.path == "<current>" ? current.Path().string() : c.path);
@@ -82,9 +82,9 @@ TEST(CourseFolder, ChosenInOrder) {
 }
 
 TEST(CourseFolder, ARelativeDataFolderIsMadeAbsoluteAndAProgramWithoutFilesStays) {
-  const Places named{"/somewhere", "spanish", "", "/home/l", ""};
+  const Places named{"/somewhere", "spanish", "", "/home/l", "", ""};
   EXPECT_EQ(ChooseCourseFolder(kLessonFiles, named).path, (fs::current_path() / "spanish").string());
-  const Places plain{"/somewhere", "", "/xdg", "/home/l", ""};
+  const Places plain{"/somewhere", "", "/xdg", "/home/l", "", ""};
   const CourseFolder folder = ChooseCourseFolder(CourseFiles{}, plain);
   EXPECT_EQ(folder.kind, FolderKind::Current);
   EXPECT_EQ(folder.path, "/somewhere");
