@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "pc/dos_host.h"
 #include "pc/machine_state.h"
 #include "pc/ports.h"
 
@@ -117,6 +118,7 @@ void InstallMachine(FrontEnd& frontEnd, const MachineSettings& settings) {
   state.crtc[kCrtcCursorStart] = cursor.crtcStart;
   state.crtc[kCrtcCursorEnd] = cursor.crtcEnd;
   state.heapFree = settings.heapBytes;
+  dos::RecoverInterruptedRewrites(settings.stateFolder);
 }
 
 void RemoveMachine(FrontEnd& frontEnd) {

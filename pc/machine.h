@@ -22,6 +22,11 @@ struct MachineSettings {
   Adapter adapter = Adapter::Vga;
   std::size_t heapBytes = kDefaultHeapBytes;
   std::string directory = ".";  // the current directory of the DOS services
+  // The user's own folder for the copies that rewrites in place keep of a
+  // file's old bytes ($XDG_STATE_HOME/lexor-spanish); empty: no file is
+  // ever rewritten in place. A new machine settles what a killed program
+  // left there.
+  std::string stateFolder;
 };
 
 // A program's entry: its arguments (the machine's own options removed);

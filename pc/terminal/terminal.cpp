@@ -173,6 +173,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
     settings.adapter = options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
     settings.heapBytes = options.heapBytes;
     settings.directory = folder.path;
+    settings.stateFolder = StateFolderOf(places);
     const host::HostClock clock;
     const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : std::make_unique<AudioOutput>(clock);
     ScreenPainter painter(
