@@ -193,7 +193,7 @@ TEST_F(InPlace, AKillAtAnyMomentLeavesTheOldFileOrTheNewOne) {
         });
     EXPECT_TRUE(runs.ok);
     EXPECT_GT(runs.runs, 20);
-    EXPECT_TRUE(tornSeen) << "some kill came while the file was half written";
+    EXPECT_TRUE(tornSeen) << "some kill came while the file was half written; runs " << runs.runs;
   }
 }
 
