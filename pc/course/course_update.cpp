@@ -202,6 +202,23 @@ bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, FileFai
   return Updater(folder, course, result, failure).Run();
 }
 
+bool TopUpFrom(const std::string& shippedFolder, const std::string& folder) {
+  Descriptor shipped, learner;
+  ShippedCourse course;
+  FileFailure failure;
+  std::string malformed;
+  TopUpResult result;
+  return OpenFolder(shippedFolder, shipped) == 0 && ReadShippedCourse(shipped.get(), course, failure, malformed) &&
+         OpenFolder(folder, learner) == 0 && TopUp(learner.get(), course, result, failure);
+}
+
+bool IsEmptyFolder(const std::string& folder) {
+  Descriptor open;
+  std::vector<std::string> files, folders, others;
+  return OpenFolder(folder, open) != 0 || (ListNames(open.get(), files, &folders, &others) == 0 && files.empty() &&
+                                           folders.empty() && others.empty());
+}
+
 bool ResetToShipped(int folder, const ShippedCourse& course, FileFailure& failure) {
   const auto fail = [&failure](const std::string& name, int error) {
     failure = {name, error};

@@ -67,6 +67,14 @@ struct TopUpResult {
 // again); the caller says so.
 bool TopUp(int folder, const ShippedCourse& course, TopUpResult& result, FileFailure& failure);
 
+// TopUp by the folders' paths, for a front end whose storage tells the
+// learner of its own failures (the page): false when something could not
+// be done, the rest being left for the next start.
+bool TopUpFrom(const std::string& shippedFolder, const std::string& folder);
+
+// Whether a folder holds nothing at all (or cannot be read).
+bool IsEmptyFolder(const std::string& folder);
+
 // Start again from the shipped course: every course file put back as
 // shipped, every other file of the folder removed (links too, never what
 // they lead to; folders stay). False at the first failure, as TopUp.
