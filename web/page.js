@@ -19,6 +19,8 @@ const kUnkept = {
   'no storage': 'This browser keeps no files for this page: rotated units last only until you leave it.',
   'another tab': 'The course is open in another tab of this page, which keeps it: what you do here lasts ' +
                  'only until you leave this tab.',
+  'not saved': 'This browser would not store the course for this page: what you do here lasts only until ' +
+               'you leave it.',
 };
 
 const parameters = new URLSearchParams(window.location.search);
@@ -73,6 +75,10 @@ async function Main() {
     keys.focus();
   });
 
+  storage.onNotice((text) => {
+    element('storage').textContent = text;
+    element('storage').hidden = false;
+  });
   host.on('started', (name) => {
     if (window.location.hash !== `#${name}`) history.replaceState(null, '', `#${name}`);
     for (const link of document.querySelectorAll('nav a')) {

@@ -35,6 +35,9 @@ void page_learner_folder(char* path, int size);
 // Waits: the name of the program to run next (lower case), written into
 // `name`. The first call also waits until the learner's files are ready.
 void page_next_program(char* name, int size);
+// Waits: the learner's folder holds the course (filled or topped up from the
+// shipped one); the page keeps it in one step before the program starts.
+void page_course_ready();
 void page_program_started(const char* name);
 // The program has ended (not by the page's own request): its exit code and
 // what it left for the console, in UTF-8.

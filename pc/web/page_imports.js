@@ -47,6 +47,15 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  page_course_ready__deps: ['$Asyncify'],
+  page_course_ready: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.host.storage.courseReady().then(function () {
+        wakeUp(0);
+      });
+    });
+  },
+
   page_program_started: function (name) {
     Module.host.programStarted(UTF8ToString(name));
   },

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "pc/code_page.h"
+#include "pc/course/course_update.h"
 #include "pc/web/page_imports.h"
 #include "pc/web/web_front_end.h"
 
@@ -13,10 +14,20 @@ namespace {
 
 constexpr int kNameSize = 64;
 constexpr int kFailureExit = 1;
+// Where web/CMakeLists.txt puts the shipped course in the module's files.
+constexpr const char* kShippedFolder = "/shipped";
 
-std::string NextProgram() {
+// The program the page asks for. At the page's start, and after "Start
+// again" has emptied the learner's folder, the folder is first filled (and
+// topped up, and upgraded) from the shipped course by the terminal's own
+// top-up; the page's storage tells the learner of what it could not keep.
+std::string NextProgram(const std::string& learnerFolder, bool pageStart) {
   std::array<char, kNameSize> name{};
   page_next_program(name.data(), kNameSize);
+  if (pageStart || course::IsEmptyFolder(learnerFolder)) {
+    course::TopUpFrom(kShippedFolder, learnerFolder);
+    page_course_ready();
+  }
   return name.data();
 }
 
@@ -34,12 +45,12 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
   WebFrontEnd frontEnd(names);
   MachineSettings settings;
   settings.directory = LearnerFolder();
-  std::string name = NextProgram();
+  std::string name = NextProgram(settings.directory, true);
   for (;;) {
     const auto program = programs.find(name);
     if (program == programs.end()) {
       page_program_ended(kFailureExit, ("There is no program " + name + ".").c_str());
-      name = NextProgram();
+      name = NextProgram(settings.directory, false);
       continue;
     }
     page_program_started(name.c_str());
@@ -55,7 +66,7 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
       continue;
     }
     page_program_ended(result.exitCode, Cp437ToUtf8(result.message).c_str());
-    name = NextProgram();
+    name = NextProgram(settings.directory, false);
   }
 }
 

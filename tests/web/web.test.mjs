@@ -173,7 +173,11 @@ describe('PRAXO in the page', () => {
       assert.deepEqual(UnitItemsOf(stored)[0], UnitItems(unit)[UnitItems(unit).length / 2]);
 
       page.once('dialog', (dialog) => dialog.accept());
+      const ended = (await page.evaluate(() => window.lexorTest.ended())).length;
       await page.click('#reset');
+      // The program ends, the course is put back and kept, the program starts again.
+      await page.waitForFunction((before) => window.lexorTest.ended().length > before &&
+                                             window.lexorTest.program() === 'praxo', ended);
       await WaitForText(page, 'PALABROMATICOS');
       assert.ok((await readStored(page)).equals(shipped), 'the unit is not the shipped one after "start again"');
       await page.reload();
