@@ -14,7 +14,6 @@ namespace {
 // No course file comes near this; a learner's file beyond it is not a
 // shipped version.
 constexpr std::size_t kLargestCourseFile = 16 * 1024 * 1024;
-constexpr mode_t kFreshFileMode = 0666;
 constexpr std::string_view kEditionLine = "edition ";
 constexpr std::string_view kNewExtension = "NEW";
 
@@ -55,7 +54,7 @@ int WriteOurFile(int folder, const std::string& name, const std::string& bytes) 
   if (read == ELOOP || read == EINVAL) {
     if (const int removed = RemoveFileAt(folder, name); removed != 0) return removed;
   } else if (read == 0) {
-    return old == bytes ? 0 : ReplaceFileAt(folder, name, bytes, old, kFreshFileMode);
+    return old == bytes ? 0 : ReplaceFileAt(folder, name, bytes, old, Permissions::Fresh);
   } else if (read != ENOENT) {
     return read;
   }

@@ -210,19 +210,15 @@ int WriteNewFileAt(int folder, const std::string& name, std::string_view bytes) 
 }
 
 int ReplaceFileAt(int folder, const std::string& name, std::string_view bytes, std::string_view expected,
-                  std::optional<mode_t> mode) {
+                  Permissions permissions) {
   struct stat old {};
   if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) return Failed();
   if (!S_ISREG(old.st_mode)) return EAGAIN;
   std::string temporary;
   Descriptor file;
   if (const int failure = FillTemporary(folder, name, bytes, temporary, file); failure != 0) return failure;
-  int failure = 0;
-  if (mode) {
-    if (::fchmod(file.get(), *mode & ~CurrentUmask() & kPermissionBits) != 0) failure = Failed();
-  } else {
-    failure = TakeOver(file.get(), old);
-  }
+  // (A fresh file has them already: made as an editor makes one.)
+  int failure = permissions == Permissions::TheOldFiles ? TakeOver(file.get(), old) : 0;
   std::string now;
   if (failure == 0 && (ReadFileAt(folder, name, now, expected.size()) != 0 || now != expected)) failure = EAGAIN;
   if (failure == 0 && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) failure = Failed();

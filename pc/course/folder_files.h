@@ -7,7 +7,6 @@
 #include <sys/types.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,13 +49,16 @@ int ReadFileAt(int folder, const std::string& name, std::string& bytes, std::siz
 // (TemporaryNameFor), flushed, then linked under the name in one step.
 int WriteNewFileAt(int folder, const std::string& name, std::string_view bytes);
 
+enum class Permissions { TheOldFiles, Fresh };
+
 // The file of the name replaced in one step by one holding `bytes`, made
 // as WriteNewFileAt makes it: only while it is a regular file that holds
 // exactly `expected` (else EAGAIN, nothing changed); with the old file's
-// permissions, or `mode` (less the umask) for a fresh one. A file whose
-// owner or group the new one cannot keep is left alone (EPERM).
+// permissions, owner and group, or those of a fresh file (as an editor
+// makes one). A file whose owner or group the new one cannot keep is left
+// alone (EPERM).
 int ReplaceFileAt(int folder, const std::string& name, std::string_view bytes, std::string_view expected,
-                  std::optional<mode_t> mode = std::nullopt);
+                  Permissions permissions = Permissions::TheOldFiles);
 
 // Removes a file (or a link: never what it leads to).
 int RemoveFileAt(int folder, const std::string& name);

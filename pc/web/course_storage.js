@@ -35,13 +35,15 @@ const kFolderType = 0o040000;
 const kLockName = 'lexor-course';
 
 // Whether this tab got the course's lock; it holds it while the page lives.
+// A browser that refuses locks (site data turned off) refuses the storage
+// too, which the opening then finds.
 function HoldCourse() {
   if (!navigator.locks) return Promise.resolve(true);
   return new Promise((resolve) => {
     navigator.locks.request(kLockName, { ifAvailable: true }, (lock) => {
       resolve(lock !== null);
       return lock === null ? undefined : new Promise(() => {});
-    });
+    }).catch(() => resolve(true));
   });
 }
 
