@@ -197,14 +197,12 @@ void Recover(int state, const std::string& copyName) {
     return;
   }
   const Descriptor folder(::open(record.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  const Descriptor file(folder.valid() ? ::openat(folder.get(), record.name.c_str(),
-                                                  O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
-                                       : -1);
+  const Descriptor file(
+      folder.valid() ? ::openat(folder.get(), record.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1);
   struct stat now {};
   // The file is gone or another one holds its name: the copy stays, for
   // whoever wants the old bytes.
-  if (!file.valid() || ::fstat(file.get(), &now) != 0 || now.st_dev != record.device ||
-      now.st_ino != record.inode) {
+  if (!file.valid() || ::fstat(file.get(), &now) != 0 || now.st_dev != record.device || now.st_ino != record.inode) {
     return;
   }
   std::string bytes;
@@ -217,9 +215,8 @@ void Recover(int state, const std::string& copyName) {
 
 }  // namespace
 
-std::uint16_t RewriteInPlace(int folder, const std::string& folderPath, const std::string& name,
-                             const struct stat& old, std::string_view contents,
-                             std::optional<std::string_view> expected) {
+std::uint16_t RewriteInPlace(int folder, const std::string& folderPath, const std::string& name, const struct stat& old,
+                             std::string_view contents, std::optional<std::string_view> expected) {
   const std::string& stateFolder = detail::State().settings.stateFolder;
   if (stateFolder.empty()) return error::kAccessDenied;
   const Descriptor file(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));

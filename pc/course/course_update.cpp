@@ -214,8 +214,8 @@ bool TopUpFrom(const std::string& shippedFolder, const std::string& folder) {
 bool IsEmptyFolder(const std::string& folder) {
   Descriptor open;
   std::vector<std::string> files, folders, others;
-  return OpenFolder(folder, open) != 0 || (ListNames(open.get(), files, &folders, &others) == 0 && files.empty() &&
-                                           folders.empty() && others.empty());
+  return OpenFolder(folder, open) != 0 ||
+         (ListNames(open.get(), files, &folders, &others) == 0 && files.empty() && folders.empty() && others.empty());
 }
 
 bool ResetToShipped(int folder, const ShippedCourse& course, FileFailure& failure) {
@@ -252,7 +252,8 @@ bool ResetToShipped(int folder, const ShippedCourse& course, FileFailure& failur
 std::string NewVersionName(const std::string& name, const std::vector<ShippedFile>& files) {
   const std::size_t dot = name.rfind('.');
   const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
-  const bool lowerCase = std::any_of(extension.begin(), extension.end(), [](unsigned char ch) { return std::islower(ch); });
+  const bool lowerCase =
+      std::any_of(extension.begin(), extension.end(), [](unsigned char ch) { return std::islower(ch); });
   const std::string newExtension = lowerCase ? Lower(kNewExtension) : std::string(kNewExtension);
   const bool shared = dot != std::string::npos && std::any_of(files.begin(), files.end(), [&](const ShippedFile& file) {
                         return file.name != name && Lower(Stem(file.name)) == Lower(Stem(name));

@@ -38,9 +38,9 @@ struct FileFailure {
 };
 
 struct ShippedCourse {
-  std::vector<ShippedFile> files;         // by name
-  std::vector<FileFailure> unreadable;    // course files that could not be read
-  std::optional<Manifest> manifest;       // none: the course ships none
+  std::vector<ShippedFile> files;       // by name
+  std::vector<FileFailure> unreadable;  // course files that could not be read
+  std::optional<Manifest> manifest;     // none: the course ships none
 
   // A hash of every file's name and bytes: it changes with every change of
   // the course.

@@ -259,7 +259,8 @@ std::string TemporaryNameFor(std::string_view name) {
   static std::mt19937 random{std::random_device{}()};
   std::string candidate(1, '.');
   candidate.append(name).push_back('.');
-  for (std::size_t i = 0; i < kTemporaryLetters; ++i) candidate += kTemporaryAlphabet[random() % kTemporaryAlphabet.size()];
+  for (std::size_t i = 0; i < kTemporaryLetters; ++i)
+    candidate += kTemporaryAlphabet[random() % kTemporaryAlphabet.size()];
   return candidate;
 }
 

@@ -73,8 +73,8 @@ bool ParseManifest(std::string_view text, Manifest& manifest, std::string& error
     bool good = rotation && *rotation < kMostRotations;
     if (good && words[0] == kForm && IsHash(words[3])) {
       manifest.AddForm(std::string(words[1]), static_cast<int>(*rotation), std::string(words[3]));
-    } else if (const std::optional<LineOrder> order = good && words[0] == kOrder ? ParseLineOrder(words[3])
-                                                                                 : std::nullopt) {
+    } else if (const std::optional<LineOrder> order =
+                   good && words[0] == kOrder ? ParseLineOrder(words[3]) : std::nullopt) {
       manifest.orders[std::string(words[1])][static_cast<int>(*rotation)] = *order;
     } else {
       good = false;

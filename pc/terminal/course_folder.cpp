@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using course::Descriptor;
 
-constexpr const char* kLearnerDataHome = ".local/share";  // below $HOME, when XDG_DATA_HOME is unset
+constexpr const char* kLearnerDataHome = ".local/share";   // below $HOME, when XDG_DATA_HOME is unset
 constexpr const char* kLearnerStateHome = ".local/state";  // below $HOME, when XDG_STATE_HOME is unset
 // New folders as mkdir makes them (less the umask); the folders above a
 // learner's course folder private, as the XDG base directory rules ask.
@@ -64,8 +64,7 @@ bool HoldsFiles(const std::string& folder, const CourseFiles& files) {
 
 bool IsEmptyFolder(int folder) {
   std::vector<std::string> files, folders, others;
-  return course::ListNames(folder, files, &folders, &others) == 0 && files.empty() && folders.empty() &&
-         others.empty();
+  return course::ListNames(folder, files, &folders, &others) == 0 && files.empty() && folders.empty() && others.empty();
 }
 
 // A folder named by --data that a start filled carries the edition mark.
@@ -89,8 +88,8 @@ bool ReadCourse(const std::string& installedCourse, course::ShippedCourse& shipp
   if (failure.name.empty()) {
     error = "the installed course cannot be read: " + installedCourse + ": " + Reason(failure.error);
   } else {
-    error = "the installed course's " + installedCourse + "/" + failure.name + " cannot be read: " +
-            (malformed.empty() ? Reason(failure.error) : malformed);
+    error = "the installed course's " + installedCourse + "/" + failure.name +
+            " cannot be read: " + (malformed.empty() ? Reason(failure.error) : malformed);
   }
   return false;
 }
@@ -243,8 +242,7 @@ std::string DescribeCourseFolder(const CourseFolder& folder, const CourseFiles& 
   switch (folder.kind) {
     case FolderKind::Current:
       return "files: " + folder.path + " (the current folder, which holds " + files.description + ")";
-    case FolderKind::Named:
-      return "files: " + folder.path + " (named by --data)";
+    case FolderKind::Named: return "files: " + folder.path + " (named by --data)";
     case FolderKind::Learner:
       if (folder.path.empty()) return "files: none (neither XDG_DATA_HOME nor HOME is set)";
       return "files: " + folder.path + " (the learner's course folder: the current folder does not hold " +
@@ -283,8 +281,8 @@ bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installe
       return false;
     }
   }
-  const bool copyDue = folder.kind == FolderKind::Learner || !exists || IsEmptyFolder(open.get()) ||
-                       WasFilledFromTheCourse(open.get());
+  const bool copyDue =
+      folder.kind == FolderKind::Learner || !exists || IsEmptyFolder(open.get()) || WasFilledFromTheCourse(open.get());
   if (exists && ::access(folder.path.c_str(), W_OK | X_OK) != 0) {
     error = "the course folder " + folder.path + " cannot be written: " + Reason(errno);
     return false;
@@ -311,8 +309,8 @@ bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installe
   return MakeFilled(folder.path, parent.get(), shipped, error) && AllCopied(shipped, installedCourse, error);
 }
 
-bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::FILE* in,
-                       std::FILE* out, std::string& error) {
+bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::FILE* in, std::FILE* out,
+                       std::string& error) {
   if (folder.kind == FolderKind::Current) {
     error = "--reset-course: the current folder " + folder.path +
             " holds the program's own files and is used as it is; name a course folder with --data";
@@ -346,9 +344,9 @@ bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedC
   if (!Apart(open.get(), installed.get(), folder, installedCourse, error)) return false;
   course::FileFailure failure;
   if (!course::ResetToShipped(open.get(), shipped, failure)) {
-    error = failure.name.empty() ? "cannot read the course folder " + folder.path + ": " + Reason(failure.error)
-                                 : "cannot put " + failure.name + " back in " + folder.path + ": " +
-                                       Reason(failure.error);
+    error = failure.name.empty()
+                ? "cannot read the course folder " + folder.path + ": " + Reason(failure.error)
+                : "cannot put " + failure.name + " back in " + folder.path + ": " + Reason(failure.error);
     return false;
   }
   if (!AllCopied(shipped, installedCourse, error)) return false;

@@ -76,7 +76,7 @@ bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installe
 // from the shipped course. False, with one line saying why, when the answer
 // is anything else (nothing changed), the folder is the current folder of a
 // program's own files, or the folder cannot be prepared or reset.
-bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::FILE* in,
-                       std::FILE* out, std::string& error);
+bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::FILE* in, std::FILE* out,
+                       std::string& error);
 
 }  // namespace pc::terminal

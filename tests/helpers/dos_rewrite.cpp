@@ -37,9 +37,8 @@ int main(int argc, char** argv) {
   const std::string contents = ReadFile(argv[4]);
   std::optional<std::string> expected;
   if (argc == 6) expected = ReadFile(argv[5]);
-  const std::uint16_t result =
-      expected ? pc::dos::ReplaceWholeFile(argv[3], contents, std::string_view(*expected))
-               : pc::dos::ReplaceWholeFile(argv[3], contents);
+  const std::uint16_t result = expected ? pc::dos::ReplaceWholeFile(argv[3], contents, std::string_view(*expected))
+                                        : pc::dos::ReplaceWholeFile(argv[3], contents);
   std::printf("%u\n", result);
   return 0;
 }

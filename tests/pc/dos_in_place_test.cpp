@@ -5,8 +5,8 @@
 // moment, the next start leaves it either old or new; nothing is left
 // behind in an append-only folder; the test hook opens nothing but a FIFO.
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -116,9 +116,9 @@ class InPlace : public ::testing::Test {
     fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path() / "dos_rewrite", helper,
                   fs::copy_options::overwrite_existing);
     const std::string groups = setup.learnerInLearners ? " --groups=" + std::to_string(kLearners) : " --clear-groups";
-    const std::string command = "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" +
-                                std::to_string(kNogroup) + groups + " " + helper.string() + " " + Unit().string() +
-                                " '" + stateFolder + "' UNIT5.DAT " + (scratch_.Path() / "new").string() + " " +
+    const std::string command = "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNogroup) +
+                                groups + " " + helper.string() + " " + Unit().string() + " '" + stateFolder +
+                                "' UNIT5.DAT " + (scratch_.Path() / "new").string() + " " +
                                 (scratch_.Path() / "old").string();
     FILE* output = ::popen(command.c_str(), "r");
     if (output == nullptr) return -1;

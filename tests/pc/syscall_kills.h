@@ -9,8 +9,8 @@
 namespace test_support {
 
 struct KilledRuns {
-  int runs = 0;      // killed runs, one per system call of a whole run
-  bool ok = false;   // the last run got through
+  int runs = 0;     // killed runs, one per system call of a whole run
+  bool ok = false;  // the last run got through
 };
 
 // Before each run `setUp` makes the files afresh; after each killed run
