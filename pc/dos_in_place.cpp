@@ -10,7 +10,6 @@
 // bytes back when the file holds neither the old nor the new ones, and
 // removes the copy. The copy is locked while its rewrite goes on, so that
 // another start leaves a rewrite in progress alone.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -266,18 +265,11 @@ void RecoverInterruptedRewrites(const std::string& stateFolder) {
   if (stateFolder.empty()) return;
   Descriptor state;
   if (OpenStateFolder(stateFolder, false, state) != 0) return;
-  std::vector<std::string> copies;
-  const int listing = ::dup(state.get());
-  DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
-  if (entries == nullptr) {
-    if (listing >= 0) ::close(listing);
-    return;
+  std::vector<std::string> entries;
+  if (course::ListEveryName(state.get(), entries) != 0) return;
+  for (const std::string& entry : entries) {
+    if (entry.starts_with(kCopyPrefix)) Recover(state.get(), entry);
   }
-  while (const dirent* entry = ::readdir(entries)) {
-    if (std::string_view(entry->d_name).starts_with(kCopyPrefix)) copies.emplace_back(entry->d_name);
-  }
-  ::closedir(entries);
-  for (const std::string& copy : copies) Recover(state.get(), copy);
 }
 
 }  // namespace pc::dos

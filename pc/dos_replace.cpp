@@ -2,7 +2,6 @@
 // no way out of the program leaves it half written, and nothing is written
 // through a name the service did not make itself. A file that no new file
 // can replace is rewritten in its place instead (pc/dos_in_place.cpp).
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "pc/course/folder_files.h"
 #include "pc/dos.h"
 #include "pc/dos_host.h"
 
@@ -111,18 +111,11 @@ bool IsTemporaryName(std::string_view candidate, std::string_view name) {
 // A program killed in the moment between naming its new file and putting
 // it in place leaves that file behind; the next replacement removes it.
 void RemoveLeftovers(int folder, std::string_view name) {
-  const int listing = ::dup(folder);
-  DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
-  if (entries == nullptr) {
-    if (listing >= 0) ::close(listing);
-    return;
+  std::vector<std::string> entries;
+  if (course::ListEveryName(folder, entries) != 0) return;
+  for (const std::string& entry : entries) {
+    if (IsTemporaryName(entry, name)) ::unlinkat(folder, entry.c_str(), 0);
   }
-  std::vector<std::string> leftovers;
-  while (const dirent* entry = ::readdir(entries)) {
-    if (IsTemporaryName(entry->d_name, name)) leftovers.emplace_back(entry->d_name);
-  }
-  ::closedir(entries);
-  for (const std::string& leftover : leftovers) ::unlinkat(folder, leftover.c_str(), 0);
 }
 
 // A new file under a fresh name in the folder: never one that is there

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -146,11 +147,8 @@ int OpenFolderAt(int parent, const std::string& name, Descriptor& folder) {
   return 0;
 }
 
-int ListNames(int folder, std::vector<std::string>& files, std::vector<std::string>* folders,
-              std::vector<std::string>* others) {
-  files.clear();
-  if (folders != nullptr) folders->clear();
-  if (others != nullptr) others->clear();
+int ListEveryName(int folder, std::vector<std::string>& names) {
+  names.clear();
   const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
   if (entries == nullptr) {
@@ -160,8 +158,23 @@ int ListNames(int folder, std::vector<std::string>& files, std::vector<std::stri
   }
   errno = 0;
   while (const dirent* entry = ::readdir(entries)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+    errno = 0;
+  }
+  const int failure = errno;
+  ::closedir(entries);
+  return failure;
+}
+
+int ListNames(int folder, std::vector<std::string>& files, std::vector<std::string>* folders,
+              std::vector<std::string>* others) {
+  files.clear();
+  if (folders != nullptr) folders->clear();
+  if (others != nullptr) others->clear();
+  std::vector<std::string> names;
+  if (const int failure = ListEveryName(folder, names); failure != 0) return failure;
+  for (const std::string& name : names) {
     struct stat info {};
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISREG(info.st_mode)) {
@@ -171,11 +184,8 @@ int ListNames(int folder, std::vector<std::string>& files, std::vector<std::stri
     } else if (others != nullptr) {
       others->push_back(name);
     }
-    errno = 0;
   }
-  const int failure = errno;
-  ::closedir(entries);
-  return failure;
+  return 0;
 }
 
 int ReadFileAt(int folder, const std::string& name, std::string& bytes, std::size_t most) {
@@ -265,24 +275,17 @@ std::string TemporaryNameFor(std::string_view name) {
 }
 
 void RemoveLeftoversAt(int folder, const std::vector<std::string>& names) {
-  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
-  if (entries == nullptr) {
-    if (listing >= 0) ::close(listing);
-    return;
-  }
-  std::vector<std::string> leftovers;
-  while (const dirent* entry = ::readdir(entries)) {
-    for (const std::string& name : names) {
-      if (IsTemporaryNameFor(entry->d_name, name)) leftovers.emplace_back(entry->d_name);
+  std::vector<std::string> entries;
+  if (ListEveryName(folder, entries) != 0) return;
+  for (const std::string& entry : entries) {
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return IsTemporaryNameFor(entry, name); })) {
+      continue;
     }
-  }
-  ::closedir(entries);
-  for (const std::string& leftover : leftovers) {
     struct stat info {};
-    if (::fstatat(folder, leftover.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != ::geteuid()) continue;
-    if (S_ISDIR(info.st_mode)) RemoveLeftoverFolder(folder, leftover);
-    if (S_ISREG(info.st_mode)) RemoveLeftoverFile(folder, leftover);
+    if (::fstatat(folder, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != ::geteuid()) continue;
+    if (S_ISDIR(info.st_mode)) RemoveLeftoverFolder(folder, entry);
+    if (S_ISREG(info.st_mode)) RemoveLeftoverFile(folder, entry);
   }
 }
 

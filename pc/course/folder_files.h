@@ -35,6 +35,9 @@ int OpenFolder(const std::string& path, Descriptor& folder);
 // A folder inside another: never through a link.
 int OpenFolderAt(int parent, const std::string& name, Descriptor& folder);
 
+// The names of everything in a folder ("." and ".." left out).
+int ListEveryName(int folder, std::vector<std::string>& names);
+
 // The names of the regular files in a folder, and when asked those of its
 // folders and of everything else (links, FIFOs, devices).
 int ListNames(int folder, std::vector<std::string>& files, std::vector<std::string>* folders = nullptr,

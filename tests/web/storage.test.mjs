@@ -59,23 +59,30 @@ function StoredRecords(page) {
   }));
 }
 
-// Puts records into the learner's store, as an earlier visit left them:
-// [[name, bytes]].
-function StoreRecords(page, files) {
-  return page.evaluate((records) => new Promise((resolve, reject) => {
+// Puts records into the learner's store as they are: [[key, value]], a
+// value's contents as an array of bytes.
+function PutRecords(page, records) {
+  return page.evaluate((entries) => new Promise((resolve, reject) => {
     const request = indexedDB.open('/learner', 21);
     request.onsuccess = () => {
       const db = request.result;
       const transaction = db.transaction(['FILE_DATA'], 'readwrite');
-      for (const [name, bytes] of records) {
-        transaction.objectStore('FILE_DATA').put(
-          { timestamp: new Date(), mode: 0o100666, contents: Uint8Array.from(bytes) }, `/learner/${name}`);
+      for (const [key, value] of entries) {
+        if (value.contents) value.contents = Uint8Array.from(value.contents);
+        transaction.objectStore('FILE_DATA').put(value, key);
       }
       transaction.oncomplete = () => { db.close(); resolve(); };
       transaction.onabort = () => reject(transaction.error);
     };
     request.onerror = () => reject(request.error);
-  }), files.map(([name, bytes]) => [name, [...bytes]]));
+  }), records.map(([key, value]) => [key, { ...value, contents: value.contents && [...value.contents] }]));
+}
+
+// Files as an earlier visit left them in the store: [[name, bytes]].
+function StoreFiles(page, files) {
+  return PutRecords(page, files.map(([name, bytes]) => [
+    `/learner/${name}`, { timestamp: new Date(), mode: kFileMode, contents: bytes },
+  ]));
 }
 
 // The version of a data file before its last change, from the history of
@@ -205,7 +212,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
       // practised once, unit 8 changed by the learner, and the mark of that
       // edition.
       const own = Buffer.concat([Buffer.from('"My own","Mío"\r\n', 'latin1'), ShippedFile('UNIT8.DAT')]);
-      await StoreRecords(page, [
+      await StoreFiles(page, [
         ['UNIT7.DAT', SecondHalfFirst(earlier)], ['UNIT8.DAT', own], ['.course-edition', Buffer.from('edition 0\n')],
       ]);
       await page.reload();
@@ -235,20 +242,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
         ['/learner/UNIT6.DAT', { timestamp: 'yesterday', mode: kFileMode, contents: new Uint8Array(1) },
           'UNIT6.DAT (no valid date)'],
       ];
-      await page.evaluate((records) => new Promise((resolve, reject) => {
-        const request = indexedDB.open('/learner', 21);
-        request.onsuccess = () => {
-          const db = request.result;
-          const transaction = db.transaction(['FILE_DATA'], 'readwrite');
-          for (const [key, value] of records) {
-            if (value.contents) value.contents = new Uint8Array(value.contents.length);
-            transaction.objectStore('FILE_DATA').put(value, key);
-          }
-          transaction.oncomplete = () => { db.close(); resolve(); };
-          transaction.onabort = () => reject(transaction.error);
-        };
-        request.onerror = () => reject(request.error);
-      }), corrupt.map(([key, value]) => [key, { ...value, contents: value.contents ? [...value.contents] : undefined }]));
+      await PutRecords(page, corrupt.map(([key, value]) => [key, value]));
       await page.reload();
       await GoTo(page, site, 'praxo');
       await PageGoesOn(page);
