@@ -4,7 +4,7 @@
 // copy when there is no network.
 const kCache = 'lexor-site';
 const kSiteFiles = [
-  './', 'index.html', 'style.css', 'page.js', 'test_hook.js', 'zip.js',
+  './', 'index.html', 'style.css', 'page.js', 'zip.js',
   'web_host.js', 'screen_canvas.js', 'key_input.js', 'speaker_audio.js', 'course_storage.js',
   'programs.js', 'programs.wasm', 'cp437-8x16.bin',
 ];

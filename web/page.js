@@ -8,7 +8,6 @@ import { KeyInput } from './key_input.js';
 import { ScreenCanvas } from './screen_canvas.js';
 import { SpeakerAudio } from './speaker_audio.js';
 import { WebHost } from './web_host.js';
-import { InstallTestHook } from './test_hook.js';
 import { ZipFiles } from './zip.js';
 
 const kPrograms = ['lexor', 'praxo', 'infopgs'];
@@ -107,7 +106,9 @@ async function Main() {
     keys.focus();
   });
 
-  InstallTestHook({ host, storage, screen, speaker });
+  // The page's parts, for what the page lets listen in before its first
+  // program starts (the browser tests' hook, which the site does not hold).
+  window.dispatchEvent(new CustomEvent('lexor-page', { detail: { host, storage, screen, speaker } }));
   host.start(ProgramInAddress());
   keys.focus();
   await createPrograms({ host, preRun: [(module) => storage.attach(module.FS)] });

@@ -19,6 +19,9 @@ export const kDataDir = join(kRoot, 'data');
 // starts) come out the same in both.
 export const kTimeOfDay = 43200.042;
 const kCheckpointTimeout = 15000;
+// How long one browser test may take (given to each test: Debian 12's Node
+// 18 has no --test-timeout).
+export const kTestTimeout = 180000;
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -87,10 +90,22 @@ export async function LaunchChromium(options = {}) {
   }
 }
 
-// A fresh browser context (its own storage) with the page open on a
-// program. params: extra query parameters.
-export async function OpenPage(browser, site, program, params = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+// The test hook (test_hook.js), which the site does not hold: injected into
+// every page of a context before the page's own scripts.
+export const kTestHook = join(dirname(fileURLToPath(import.meta.url)), 'test_hook.js');
+
+// A fresh browser context (its own storage) whose pages have the test hook.
+// options: playwright's context options (a desktop window unless told).
+export async function NewContext(browser, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
+  await context.addInitScript({ path: kTestHook });
+  return context;
+}
+
+// A fresh context with the page open on a program. params: extra query
+// parameters; options: as for NewContext.
+export async function OpenPage(browser, site, program, params = {}, options = {}) {
+  const context = await NewContext(browser, options);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));

@@ -2,12 +2,14 @@
 // playwright-core, on the site that scripts/build-web.sh makes.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe, test as nodeTest } from 'node:test';
 import {
-  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, LaunchChromium, OpenPage, PageCheckpoints, Rows,
-  ScreenText, ServeSite, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
+  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, kTestTimeout, LaunchChromium, NewContext, OpenPage,
+  PageCheckpoints, Rows, ScreenText, ServeSite, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
 } from './harness.mjs';
 import { kLexorScript, PracticeUnit, PraxoRun, PraxoToUnit } from './scripts.mjs';
+
+const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
 
 let site = null;
 let browser = null;
@@ -315,7 +317,7 @@ describe('the page around the programs', () => {
   });
 
   test('without the browser\'s storage the programs run on a copy of the course, and the page says so', async () => {
-    const context = await browser.newContext();
+    const context = await NewContext(browser);
     await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
     const page = await context.newPage();
     try {
