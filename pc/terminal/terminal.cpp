@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "pc/code_page.h"
+#include "pc/host/hand_off.h"
 #include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/course_folder.h"
@@ -189,6 +192,9 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   std::fwrite(message.data(), 1, message.size(), stdout);
   std::fflush(stdout);
   if (!result.startProgram.empty()) {
+    // The handing program's last screen stays readable; the next one draws
+    // over it (keys typed meanwhile wait for it in the terminal).
+    std::this_thread::sleep_for(std::chrono::microseconds(host::kHandOffScreenShown));
     ExecuteProgram(programFolder, result.startProgram, OptionsToPassOn(options, folder));
     const int reason = errno;
     session->Restore();
