@@ -6,7 +6,7 @@ const kCache = 'lexor-site';
 const kSiteFiles = [
   './', 'index.html', 'style.css', 'page.js', 'zip.js',
   'web_host.js', 'screen_canvas.js', 'key_input.js', 'speaker_audio.js', 'course_storage.js',
-  'programs.js', 'programs.wasm', 'cp437-8x16.bin',
+  'page_constants.js', 'programs.js', 'programs.wasm', 'cp437-8x16.bin',
 ];
 
 // The copy is taken from the browser's HTTP cache where the page's first

@@ -13,17 +13,11 @@
 
 const kPlaceholder = '\ue000';  // a private-use character: never typed
 
-const kNamedKeys = new Set([
-  'Escape', 'Enter', 'Backspace', 'Tab',
-  'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
-  'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
-  'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
-]);
+import {
+  kModifierAlt as kAlt, kModifierControl as kControl, kModifierShift as kShift, kPageKeyNames,
+} from './page_constants.js';
 
-// Modifier bits (pc/web/page_key.h).
-const kShift = 1;
-const kControl = 2;
-const kAlt = 4;
+const kNamedKeys = new Set(kPageKeyNames);
 
 function ModifiersOf(event) {
   return (event.shiftKey ? kShift : 0) | (event.ctrlKey ? kControl : 0) | (event.altKey ? kAlt : 0);

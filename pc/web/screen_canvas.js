@@ -9,6 +9,8 @@
 // taken out of the page (display: none) while there is nothing to blink, so
 // that the compositor has nothing to animate.
 
+import { kCursorBlock, kCursorNormal } from './page_constants.js';
+
 const kColumns = 80;
 const kRows = 25;
 const kCellWidth = 8;
@@ -22,9 +24,9 @@ const kPalette = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 const kBlinkBit = 0x80;
-// The cursor's scan lines (first, last) of a 16-line cell, by its look
-// (pc/web/page_imports.h): 1 normal, 2 block; 0 is hidden.
-const kCursorLines = { 1: [13, 14], 2: [0, 15] };
+// The cursor's scan lines (first, last) of a 16-line cell, by its look;
+// none while it is hidden.
+const kCursorLines = { [kCursorNormal]: [13, 14], [kCursorBlock]: [0, 15] };
 const kTransparent = 0;
 
 // Canvas pixels as 32-bit words in memory order (red in the lowest byte).

@@ -8,10 +8,13 @@
 // the first one. While the speaker is silent for a while the audio context
 // is suspended, so an idle page costs nothing.
 
+// The ramp, the volume and the drift that starts counting anew are the
+// terminal's (pc/host/speaker_synth.h, speaker_timeline.h).
+import {
+  kSpeakerRampSeconds as kRampSeconds, kSpeakerResyncSeconds as kResyncSeconds, kSpeakerVolume as kVolume,
+} from './page_constants.js';
+
 const kLeadSeconds = 0.03;      // scheduling lead: later than the audio thread's next block
-const kResyncSeconds = 0.1;     // drift between page and audio clocks that starts counting anew
-const kRampSeconds = 0.002;     // long enough not to click, short against a note
-const kVolume = 0.15;           // of full scale: a speaker, not a siren
 const kSuspendAfterMilliseconds = 1000;
 const kLogLength = 4096;
 
