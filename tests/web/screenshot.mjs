@@ -11,7 +11,7 @@ const browser = await LaunchChromium();
 try {
   const { page } = await OpenPage(browser, site, 'lexor');
   await Checkpoint(page, 1, 'key', 'main menu', () => page.keyboard.press('Enter'));
-  const drawn = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  const drawn = await page.evaluate(() => window.lexorTest.picture());
   const file = join(kRoot, 'docs/lexor-main-menu.png');
   writeFileSync(file, Buffer.from(drawn.split(',')[1], 'base64'));
   console.log(`Wrote ${file}`);

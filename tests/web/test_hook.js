@@ -52,5 +52,7 @@ window.addEventListener('lexor-page', (event) => {
     saveFile: (name, bytes) => storage.saveFile(name, Uint8Array.from(bytes)),
     fileNames: () => storage.files().map(({ name }) => name),
     firstFrame: () => (screen.firstFrame ? screen.firstFrame : null),
+    // The screen as the canvas draws it (without what blinks), 640x400.
+    picture: () => screen.pictureUrl(),
   };
 });

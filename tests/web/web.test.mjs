@@ -373,13 +373,15 @@ describe('the page around the programs', () => {
     const { context, page } = await OpenPage(browser, site, 'lexor');
     try {
       await Checkpoint(page, 1, 'key', 'main menu', () => page.keyboard.press('Enter'));
-      const drawn = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+      const drawn = await page.evaluate(() => window.lexorTest.picture());
       const { DecodePng } = await import('./png.mjs');
       const committed = DecodePng(ShippedDoc('lexor-main-menu.png'));
       const shown = DecodePng(Buffer.from(drawn.split(',')[1], 'base64'));
       assert.equal(`${committed.width}x${committed.height}`, `${shown.width}x${shown.height}`);
       assert.ok(Buffer.from(committed.rgba).equals(Buffer.from(shown.rgba)),
-                'docs/lexor-main-menu.png differs from the page: remake it with node tests/web/screenshot.mjs');
+                'docs/lexor-main-menu.png differs from the page\'s screen. A change to how the page draws ' +
+                'the screen (colours, glyphs, blinking) is a fault unless it was meant: look at both pictures, ' +
+                'and only if the new one is right remake it with node tests/web/screenshot.mjs');
       assert.match(await ScreenText(page), /Main Menu/);
     } finally {
       await context.close();
