@@ -87,10 +87,7 @@ function KeptSwitch(id, setting, initial, changed) {
 // pixels change (a resize, a rotation, the browser's zoom, another monitor).
 function FitScreen(screen) {
   const room = element('screen-room');
-  const fit = () => {
-    const { width, height } = room.getBoundingClientRect();
-    screen.fit(width, height);
-  };
+  const fit = () => screen.fit(room.getBoundingClientRect());
   new ResizeObserver(fit).observe(room);
   const followRatio = () => {
     window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)

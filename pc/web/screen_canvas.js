@@ -8,7 +8,10 @@
 // over the screen. That canvas and the cursor blink by one timer at the
 // blink's half period, which shows or hides them and runs only while
 // something blinks: a page that waits costs nothing between blinks (a
-// running CSS animation would keep the browser drawing every frame).
+// running CSS animation would keep the browser drawing every frame). Each
+// blink costs the browser a frame, so the cursor stops blinking, and stays
+// on, kCursorBlinksFor after the screen last changed, as the desktop's own
+// text cursors do: a page left waiting at a prompt costs nothing at all.
 
 import { kCursorBlock, kCursorNormal } from './page_constants.js';
 import { kScreenHeight as kHeight, kScreenWidth as kWidth, ScreenScale } from './screen_scale.js';
@@ -32,6 +35,7 @@ const kTransparent = 0;
 // the cursor at half that pace, as a text caret blinks.
 const kCharacterBlinkHalf = (16 / 60) * 1000;  // milliseconds
 const kCursorBlinkHalf = (32 / 60) * 1000;
+const kCursorBlinksFor = 10000;
 
 // Canvas pixels as 32-bit words in memory order (red in the lowest byte).
 function PixelOf(rgb) {
@@ -106,6 +110,7 @@ export class ScreenCanvas {
     this.cells = new Uint8Array(kColumns * kRows * 2);
     this.blinking = 0;  // cells with the blink bit
     this.cursorShown = false;
+    this.lastChange = performance.now();  // of the cells or the cursor
     this.blinkTimer = null;
     this.blinkHalf = 0;  // the timer's pace: 0 while nothing blinks
     this.size = null;  // as ScreenScale gives it
@@ -119,22 +124,29 @@ export class ScreenCanvas {
     this.listeners.push(listener);
   }
 
-  // Sizes the screen for the room the page gives it (CSS pixels) and the
-  // display's device pixels, and centres it there on whole device pixels.
-  fit(roomWidth, roomHeight) {
+  // Sizes the screen for the room the page gives it (its place and size in
+  // CSS pixels) and the display's device pixels, and centres it there on
+  // whole device pixels.
+  fit({ left, top, width, height }) {
     const ratio = window.devicePixelRatio || 1;
-    const size = ScreenScale(roomWidth, roomHeight, ratio);
+    const kSlack = 0.01;  // of a device pixel, for the CSS pixels' rounding
+    const up = (at) => Math.ceil(at * ratio - kSlack) / ratio;
+    // (Put on the next device pixel, the screen may reach past its room by
+    // less than one: no more than the page's margins take.)
+    const size = ScreenScale(width, height, ratio);
     this.size = size;
     const style = this.box.style;
     style.width = `${size.width}px`;
     style.height = `${size.height}px`;
-    style.left = `${Math.round(((roomWidth - size.width) / 2) * ratio) / ratio}px`;
+    style.left = `${up(left + (width - size.width) / 2) - left}px`;
+    style.top = `${up(top) - top}px`;
     this.box.classList.toggle('whole-scale', size.whole);
     this.screen.resize(size.factor);
     this.blink.resize(size.factor);
   }
 
   show(cells, changed, cursorRow, cursorColumn, cursorLook) {
+    this.lastChange = performance.now();
     for (const cell of changed) {
       if (this.cells[cell * 2 + 1] & kBlinkBit) this.blinking -= 1;
       this.cells[cell * 2] = cells[cell * 2];
@@ -202,12 +214,13 @@ export class ScreenCanvas {
   // the next change while anything blinks in a page that is seen.
   blinkNow() {
     const now = performance.now();
+    const cursorBlinks = this.cursorShown && now - this.lastChange < kCursorBlinksFor;
     const characters = Shown(now, kCharacterBlinkHalf) ? 'visible' : 'hidden';
-    const cursor = Shown(now, kCursorBlinkHalf) ? 'visible' : 'hidden';
+    const cursor = !cursorBlinks || Shown(now, kCursorBlinkHalf) ? 'visible' : 'hidden';
     if (this.blink.canvas.style.visibility !== characters) this.blink.canvas.style.visibility = characters;
     if (this.cursorElement.style.visibility !== cursor) this.cursorElement.style.visibility = cursor;
     const half = document.hidden ? 0
-               : this.blinking > 0 ? kCharacterBlinkHalf : this.cursorShown ? kCursorBlinkHalf : 0;
+               : this.blinking > 0 ? kCharacterBlinkHalf : cursorBlinks ? kCursorBlinkHalf : 0;
     if (this.blinkTimer !== null && half === this.blinkHalf) return;
     clearTimeout(this.blinkTimer);
     this.blinkTimer = null;

@@ -165,8 +165,9 @@ export function HeadlessCheckpoints(program, script) {
 // Runs the script in the page; returns [{ label, screen }] as above. Each
 // checkpoint is set before the keys that lead to it are sent, so that a
 // short wait (a pause of a moment) is not missed. Keys are counted from the
-// ones the page has taken already (a program started again).
-export async function PageCheckpoints(page, script) {
+// ones the page has taken already (a program started again). send: how a
+// step reaches the page (the keyboard unless told).
+export async function PageCheckpoints(page, script, send = Send) {
   const reached = [];
   let keys = await page.evaluate(() => window.lexorTest.keysTaken());
   let stretch = [];
@@ -177,18 +178,18 @@ export async function PageCheckpoints(page, script) {
     }
     const target = keys + stretch.reduce((sum, key) => sum + key.keys, 0);
     const screen = await Checkpoint(page, target, step.kind, step.checkpoint, async () => {
-      for (const key of stretch) await Send(page, key);
+      for (const key of stretch) await send(page, key);
     });
     reached.push({ label: step.checkpoint, screen });
     keys = target;
     stretch = [];
   }
-  for (const key of stretch) await Send(page, key);
+  for (const key of stretch) await send(page, key);
   reached.keys = keys + stretch.reduce((sum, key) => sum + key.keys, 0);
   return reached;
 }
 
-async function Send(page, step) {
+export async function Send(page, step) {
   if (step.verb === 'type') await page.keyboard.type(step.text);
   else if (step.verb === 'insert') await page.keyboard.insertText(step.text);
   else if (step.verb === 'press') await page.keyboard.press(step.text);

@@ -54,5 +54,10 @@ window.addEventListener('lexor-page', (event) => {
     firstFrame: () => (screen.firstFrame ? screen.firstFrame : null),
     // The screen as the canvas draws it (without what blinks), 640x400.
     picture: () => screen.pictureUrl(),
+    // Draws a screen of the test's own (4000 numbers) as the program would,
+    // the cursor hidden.
+    drawScreen: (bytes) => screen.show(Uint8Array.from(bytes), [...Array(bytes.length / 2).keys()], -1, -1, 0),
+    // Whether anything (the cursor, a blinking character) still blinks.
+    blinking: () => screen.blinkTimer !== null,
   };
 });
