@@ -2,10 +2,14 @@
 // whole scale, following a resize, and every one of the 256 attributes in
 // its named colours, blinking ones on the blink layer.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test as nodeTest } from 'node:test';
 import { DecodePng } from './png.mjs';
 import { kTestTimeout, LaunchChromium, OpenPage, ServeSite, WaitForText } from './harness.mjs';
-import { ScreenScale } from '../../pc/web/screen_scale.js';
+
+// The page's own module (a .js file, which Node 18 would take for CommonJS).
+const { ScreenScale } = await import(`data:text/javascript,${encodeURIComponent(
+  readFileSync(new URL('../../pc/web/screen_scale.js', import.meta.url), 'utf8'))}`);
 
 const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
 
