@@ -92,7 +92,7 @@ async function Idle() {
 function ReportIdle(what, idle, empty) {
   const above = empty ? ` (${(idle.percent - empty.percent >= 0 ? '+' : '')}` +
                         `${(idle.percent - empty.percent).toFixed(2)} points on the empty page)` : '';
-  console.log(`  ${what.padEnd(44)} ${idle.percent.toFixed(2).padStart(5)} % of a core${above}, ` +
+  console.log(`  ${what.padEnd(52)} ${idle.percent.toFixed(2).padStart(5)} % of a core${above}, ` +
               `${idle.wakeUps.toFixed(0)} wake-ups/s; ${idle.byKind}`);
 }
 
