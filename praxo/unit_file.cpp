@@ -3,6 +3,7 @@
 #include "pc/dos.h"
 #include "praxo/failure.h"
 #include "praxo/item_reader.h"
+#include "praxo/rotation.h"
 #include "praxo/state.h"
 
 namespace praxo {
@@ -74,11 +75,8 @@ void ReadUnit() {
 void SaveRotatedUnit() {
   const UnitAsRead& unit = Unit();
   if (unit.keepAsItIs) return;
-  const std::size_t firstHalf = PracticeItems.size() / 2;
   std::vector<UnitText> rotated;
-  for (std::size_t i = 0; i < PracticeItems.size(); ++i) {
-    rotated.push_back(StoredText(PracticeItems[(firstHalf + i) % PracticeItems.size()]));
-  }
+  for (const PracticeItem& item : Rotated(PracticeItems)) rotated.push_back(StoredText(item));
   const std::optional<std::string> bytes = EncodeUnit(rotated, unit.form);
   if (!unit.form.lossless || !bytes) Fail(FailureKind::NotAccepted);
   // A read-only unit file is refused by the DOS layer and stays as it is;

@@ -18,9 +18,8 @@ std::string UnitFileName();
 // an item, as not accepted.
 void ReadUnit();
 
-// SaveRotatedUnit: writes the unit file back with its halves exchanged (for
-// n items, items n/2 + 1 to n first, then 1 to n/2), in the form it was
-// read in. The new file replaces the old one in one step, so any failure
+// SaveRotatedUnit: writes the unit file back in the rotated order
+// (praxo/rotation.h), in the form it was read in. The new file replaces the old one in one step, so any failure
 // leaves the old file whole; it then fails as not accepted. It also fails,
 // writing nothing, when the file is read-only, when it was changed since it
 // was read, or when the new file would not read back as the items (a text

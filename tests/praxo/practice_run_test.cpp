@@ -17,10 +17,13 @@ namespace {
 
 using namespace praxo_test;
 
-// The items of a unit with their halves exchanged, as after a complete run.
+// The items of a unit with their halves exchanged, as after a complete run;
+// the middle item of an odd number stays in its place.
 std::vector<UnitItem> Rotated(const std::vector<UnitItem>& items) {
   const auto half = static_cast<std::ptrdiff_t>(items.size() / 2);
-  std::vector<UnitItem> rotated(items.begin() + half, items.end());
+  const auto middle = static_cast<std::ptrdiff_t>(items.size() % 2);
+  std::vector<UnitItem> rotated(items.begin() + half + middle, items.end());
+  rotated.insert(rotated.end(), items.begin() + half, items.begin() + half + middle);
   rotated.insert(rotated.end(), items.begin(), items.begin() + half);
   return rotated;
 }
@@ -247,13 +250,32 @@ TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
   EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
 }
 
+TEST_F(PraxoRun, AnOddNumberOfItemsIsBackInItsOrderAfterTwoRuns) {
+  const auto items = NumberedItems(5);
+  const std::string original = UnitFileBytes(items);
+  Files().Write("UNIT5.DAT", original);
+  StartUnit("5");
+  RunThrough(items, 0);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), UnitFileBytes({items[3], items[4], items[2], items[0], items[1]}))
+      << "the middle item stays, the halves exchange around it";
+
+  Restart();
+  StartUnit("5");
+  RunThrough(Rotated(items), 0);
+  Line("");
+  RunPraxo();
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+}
+
 TEST_F(PraxoRun, RotationWritesTheLayoutWhateverTheFileLookedLike) {
   Files().Write("UNIT5.DAT", "a,b\nc,\"d, e\"\n  \"f\" , g\n\n");
   StartUnit("5");
   RunThrough({{"a", "b"}, {"c", "d, e"}, {"f", "g"}}, 0);
   Line("");
   RunPraxo();
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), "\"c\",\"d, e\"\r\n\"f\",\"g\"\r\n\"a\",\"b\"\r\n");
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), "\"f\",\"g\"\r\n\"c\",\"d, e\"\r\n\"a\",\"b\"\r\n");
 }
 
 TEST_F(PraxoRun, StoryUnitsKeepTheirOrder) {
@@ -325,7 +347,7 @@ TEST_F(PraxoRun, AShortUnitAsksOnlyItsOwnItems) {
   RunThrough(NumberedItems(3), 3);
   RunPraxo();
   ExpectRow(10, "               Hay una serenata si hay 15+ correcto.  Su marca es  3 ");
-  EXPECT_EQ(Files().Read("UNIT6.DAT"), UnitFileBytes({{"english 2", "spanish 2"}, {"english 3", "spanish 3"},
+  EXPECT_EQ(Files().Read("UNIT6.DAT"), UnitFileBytes({{"english 3", "spanish 3"}, {"english 2", "spanish 2"},
                                                       {"english 1", "spanish 1"}}));
 }
 
@@ -410,7 +432,7 @@ TEST_F(PraxoRun, AUtf8UnitIsShownInCp437AndWrittenBackInUtf8) {
   RunPraxo();
   EXPECT_EQ(praxo::Score, 3);
   EXPECT_EQ(Files().Read("UNIT5.DAT"),
-            "\xEF\xBB\xBF\"Spain\",\"Espa\xC3\xB1" "a\"\n\"why?\",\"\xC2\xBFpor qu\xC3\xA9?\"\n\"tree\",\"\xC3\xA1rbol\"\n");
+            "\xEF\xBB\xBF\"why?\",\"\xC2\xBFpor qu\xC3\xA9?\"\n\"Spain\",\"Espa\xC3\xB1" "a\"\n\"tree\",\"\xC3\xA1rbol\"\n");
 }
 
 TEST_F(PraxoRun, AFractionalUnitNumberIsShownAndRotated) {
