@@ -30,9 +30,9 @@ struct UnshownCharacters {
 struct UnitAsRead {
   std::string bytes;
   TextFileForm form;
-  std::vector<UnitText> items;  // at most 20, as stored
+  std::vector<UnitText> items;             // at most 20, as stored
   std::vector<UnshownCharacters> unshown;  // one for each item
-  bool readWholly = true;  // every text of the file is among the items
+  bool readWholly = true;                  // every text of the file is among the items
 };
 
 UnitAsRead& Unit() {

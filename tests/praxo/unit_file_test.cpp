@@ -63,7 +63,9 @@ TEST_F(UnitFile, TheBytesWrittenReadBackAsTheItems) {
     praxo::TextFileForm form;
     std::optional<std::string> bytes;
   } cases[] = {
-      {"CP437", {{"tree", "\xA0rbol"}, {"why", "\xA8por qu\x82?"}}, cp437,
+      {"CP437",
+       {{"tree", "\xA0rbol"}, {"why", "\xA8por qu\x82?"}},
+       cp437,
        "\"tree\",\"\xA0rbol\"\r\n\"why\",\"\xA8por qu\x82?\"\r\n"},
       {"UTF-8", {{"tree", "\xA0rbol"}}, utf8, "\"tree\",\"\xC3\xA1rbol\"\n"},
       // These CP437 bytes are valid UTF-8: read back, they are other letters.
