@@ -3,6 +3,7 @@
 #include "praxo/accept_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -207,24 +208,29 @@ TEST_F(AcceptedAnswers, AFileThatCannotBeUsedIsToldOnceAndTheRunMatchesExactly) 
   namespace fs = std::filesystem;
   std::string huge = kAcceptList;
   huge.resize(praxo::kAcceptListLimit + 1, '\n');
+  enum class Made { File, Folder, Fifo };
   const struct {
     const char* name;
-    std::optional<std::string> bytes;  // nothing: a folder of that name
+    Made made;
+    std::string bytes;
     std::string notice;
   } cases[] = {
-      {"a stored text alone", kAcceptList + "\"el cuarto\"\r\n", "Accepted Answers Not Used: ACCEPT.LST Line 5"},
-      {"text after a quote", "\"el profesor\" x,\"el maestro\"\r\n", "Accepted Answers Not Used: ACCEPT.LST Line 1"},
-      {"over the limit", huge, "Accepted Answers Not Used: ACCEPT.LST Over 1 MB"},
-      {"not a file that can be read", std::nullopt, "Accepted Answers Not Used: ACCEPT.LST Unreadable"},
+      {"a stored text alone", Made::File, kAcceptList + "\"el cuarto\"\r\n",
+       "Accepted Answers Not Used: ACCEPT.LST Line 5"},
+      {"text after a quote", Made::File, "\"el profesor\" x,\"el maestro\"\r\n",
+       "Accepted Answers Not Used: ACCEPT.LST Line 1"},
+      {"over the limit", Made::File, huge, "Accepted Answers Not Used: ACCEPT.LST Over 1 MB"},
+      {"a folder", Made::Folder, "", "Accepted Answers Not Used: ACCEPT.LST Unreadable"},
+      {"a FIFO nobody writes", Made::Fifo, "", "Accepted Answers Not Used: ACCEPT.LST Unreadable"},
   };
   const fs::path list = Files().Path() / "ACCEPT.LST";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(list);
-    if (c.bytes) {
-      Files().Write("ACCEPT.LST", *c.bytes);
-    } else {
-      fs::create_directory(list);
+    if (c.made == Made::File) Files().Write("ACCEPT.LST", c.bytes);
+    if (c.made == Made::Folder) fs::create_directory(list);
+    if (c.made == Made::Fifo) {
+      ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0);
     }
     Restart();
     StartUnit("7");
