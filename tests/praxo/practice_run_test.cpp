@@ -251,22 +251,28 @@ TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
 }
 
 TEST_F(PraxoRun, AnOddNumberOfItemsIsBackInItsOrderAfterTwoRuns) {
-  const auto items = NumberedItems(5);
-  const std::string original = UnitFileBytes(items);
-  Files().Write("UNIT5.DAT", original);
-  StartUnit("5");
-  RunThrough(items, 0);
-  Line("");
-  RunPraxo();
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), UnitFileBytes({items[3], items[4], items[2], items[0], items[1]}))
-      << "the middle item stays, the halves exchange around it";
-
-  Restart();
-  StartUnit("5");
-  RunThrough(Rotated(items), 0);
-  Line("");
-  RunPraxo();
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
+  const auto five = NumberedItems(5);
+  const auto three = NumberedItems(3);
+  const struct {
+    std::vector<UnitItem> items;
+    std::vector<UnitItem> once;  // the middle item stays, the halves exchange around it
+  } cases[] = {
+      {five, {five[3], five[4], five[2], five[0], five[1]}},
+      {three, {three[2], three[1], three[0]}},
+      {NumberedItems(1), NumberedItems(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.items.size()) + " items");
+    Files().Write("UNIT5.DAT", UnitFileBytes(c.items));
+    for (const auto& [asked, after] : {std::pair{c.items, c.once}, std::pair{c.once, c.items}}) {
+      Restart();
+      StartUnit("5");
+      RunThrough(asked, 0);
+      Line("");
+      RunPraxo();
+      EXPECT_EQ(Files().Read("UNIT5.DAT"), UnitFileBytes(after));
+    }
+  }
 }
 
 TEST_F(PraxoRun, RotationWritesTheLayoutWhateverTheFileLookedLike) {
