@@ -92,8 +92,7 @@ std::string PageConstants() {
 std::string PageLayout() {
   namespace web = pc::web;
   std::ostringstream out;
-  out << kMadeBy
-      << "// What pc/web/page_imports.js reads and writes in the module's memory\n"
+  out << kMadeBy << "// What pc/web/page_imports.js reads and writes in the module's memory\n"
       << "// (pc/screen_memory.h, pc/web/page_key.h).\n"
       << "mergeInto(LibraryManager.library, {\n"
       << "  $PageLayout: {\n"
