@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
-  ChromiumPath, GoTo, kChromiumFlags, kRoot, LaunchChromium, OpenPage, PageCheckpoints, ServeSite, ShippedFile, UnitItems,
+  ChromiumPath, GoTo, kChromiumFlags, kRoot, kTestHook, LaunchChromium, NewContext, OpenPage, PageCheckpoints, ServeSite, ShippedFile, UnitItems,
   WaitForText,
 } from './harness.mjs';
 import { PraxoToUnit } from './scripts.mjs';
@@ -122,7 +122,7 @@ async function RunUpToTheLastEnter(page, unit) {
 
 describe('the page\'s storage when the browser\'s fails', () => {
   test('a quota too small at the first visit: the page says so and runs on a copy', async () => {
-    const context = await browser.newContext();
+    const context = await NewContext(browser);
     const page = await context.newPage();
     try {
       // The quota is set for the site's origin before the page first opens.
@@ -187,6 +187,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
       executablePath: ChromiumPath(), args: kChromiumFlags, timeout: 30000,
     });
     try {
+      await context.addInitScript({ path: kTestHook });
       const page = context.pages()[0] || await context.newPage();
       await GoTo(page, site, 'praxo');
       await PageGoesOn(page);
