@@ -103,7 +103,14 @@ std::string AfterARun(const std::string& name, const std::string& bytes) {
     for (int item = 0; item < kItemsAsked; ++item) keys += kEachItem;
     keys += kAfterTheItems;
     machine.Type(keys);
-    machine.Run(praxo::PraxoMain);
+    // A run that did not end at the menu (a screen the keys above do not
+    // expect) would leave the unit as it was: no manifest rather than a
+    // wrong one.
+    if (machine.Run(praxo::PraxoMain).exitCode != 0) {
+      std::fprintf(stderr, "make_course_manifest: the practice run of %s did not go through to the menu\n",
+                   name.c_str());
+      std::exit(kFailureExit);
+    }
   }
   std::string after = ReadFile(folder / name);
   fs::remove(folder / name);
