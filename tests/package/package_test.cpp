@@ -287,7 +287,11 @@ TEST_F(InstalledPackage, UnreachablePlacesEndWithOneLine) {
   const fs::path praxo = package / "usr" / "bin" / "praxo";
   const fs::path locked = scratch_.Path() / "locked";
   fs::create_directories(locked / "inside");
-  fs::permissions(locked, fs::perms::owner_all);
+  // Closed to the learner: to nobody when the test runs as root, to its own
+  // user otherwise.
+  const fs::perms closed = Root() ? fs::perms::owner_all : fs::perms::none;
+  const fs::perms open = fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write;
+  fs::permissions(locked, closed);
   OpenToAll(DataHome());
   const fs::path share = package / "usr" / "share";
   const fs::path installed = share / (std::string(kPackage) + "-course");
@@ -309,14 +313,15 @@ TEST_F(InstalledPackage, UnreachablePlacesEndWithOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::permissions(share, c.lockTheCourse ? fs::perms::owner_all : fs::perms::all & ~fs::perms::group_write &
-                                                                         ~fs::perms::others_write);
+    fs::permissions(share, c.lockTheCourse ? closed : open);
     e2e::PtySession session(StartAsLearner(praxo, c.args).Environment("XDG_DATA_HOME=" + c.dataHome));
     EXPECT_EQ(session.WaitForExit(), 1);
     EXPECT_TRUE(session.TerminalState().Restored());
     EXPECT_EQ(session.Output(), c.message + "\r\n");
     EXPECT_TRUE(fs::is_empty(DataHome()));
   }
+  fs::permissions(locked, fs::perms::owner_all);
+  fs::permissions(share, open);
 }
 
 // A course file the learner cannot read is not copied as an empty file: the
@@ -325,7 +330,8 @@ TEST_F(InstalledPackage, ACourseFileThatCannotBeReadIsCopiedOnceItCanBe) {
   if (Root() && !NobodyCanReach(scratch_.Path())) GTEST_SKIP() << "nobody cannot reach " << scratch_.Path();
   const fs::path package = CopyOfPackage();
   const fs::path installed = package / "usr" / "share" / (std::string(kPackage) + "-course");
-  fs::permissions(installed / "UNIT7.DAT", fs::perms::owner_read | fs::perms::owner_write);
+  // Unreadable to the learner: to nobody when the test runs as root.
+  fs::permissions(installed / "UNIT7.DAT", Root() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
   OpenToAll(DataHome());
   {
     e2e::PtySession session(StartAsLearner(package / "usr" / "bin" / "praxo"));
