@@ -171,7 +171,8 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
     ScreenPainter painter(
         session->Terminal(), session->palette(), [&session](std::string_view bytes) { session->Write(bytes); },
         session->Size(), session->TookOver());
-    KeyDecoder::Options keys{SequenceTimeoutFor(std::getenv("ESCDELAY")), session->Terminal().keys};
+    const char* escdelay = std::getenv("ESCDELAY");
+    KeyDecoder::Options keys{EscapeTimeoutFor(escdelay), SequenceTimeoutFor(escdelay), session->Terminal().keys};
     TerminalFrontEnd frontEnd(clock, *session, painter, audio.get(), std::move(keys), programFolder);
     try {
       result = RunProgram(frontEnd, settings, main, options.programArgs);
