@@ -144,7 +144,14 @@ void KeyDecoder::Start(unsigned char byte, Microseconds now) {
     bytes_.assign(1, static_cast<char>(byte));
     Wait(Pending::Escape, now);
   } else if (byte < kFirstNonAscii) {
-    EmitCharacter(byte);
+    // DEL is the Del key where the terminal's entry says so (its Backspace
+    // sends ^H); elsewhere it is Backspace.
+    TypedKey key;
+    if (byte == kDelete && MatchTerminalKey(std::string(1, static_cast<char>(byte)), key) == Match::Exact) {
+      Emit(key);
+    } else {
+      EmitCharacter(byte);
+    }
   } else if (Utf8Length(byte) > 0) {
     bytes_.assign(1, static_cast<char>(byte));
     Wait(Pending::Utf8, now);

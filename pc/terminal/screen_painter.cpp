@@ -185,11 +185,20 @@ void ScreenPainter::SetLook(std::string& out, CellLook look) {
 void ScreenPainter::PlaceCursor(std::string& out) {
   if (latest_.cursor != CursorLook::Hidden) MoveTo(out, latest_.cursorRow, latest_.cursorColumn);
   if (cursorLook_ == latest_.cursor) return;
+  // A shown cursor is made visible first (cnorm): on some terminals
+  // (screen, tmux) cvvis alone does not undo civis. Its shape then as on
+  // the PC, an underline or, for the insert mode, a block; cvvis where the
+  // terminal has no shapes.
   switch (latest_.cursor) {
     case CursorLook::Hidden: out += terminal_.cursorHidden; break;
-    case CursorLook::Normal: out += terminal_.cursorNormal; break;
+    case CursorLook::Normal:
+      out += terminal_.cursorNormal;
+      if (!terminal_.cursorShape.empty()) out += Format(terminal_.cursorShape, kBlinkingUnderlineShape);
+      break;
     case CursorLook::Block:
-      out += terminal_.cursorVeryVisible.empty() ? terminal_.cursorNormal : terminal_.cursorVeryVisible;
+      out += terminal_.cursorNormal;
+      out += terminal_.cursorShape.empty() ? terminal_.cursorVeryVisible
+                                           : Format(terminal_.cursorShape, kBlinkingBlockShape);
       break;
   }
   cursorLook_ = latest_.cursor;

@@ -106,7 +106,8 @@ std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   signals::SetSavedModes(session->shellModes_);
   signals::SetResetBytes(session->LeaveBytes());
   SetModes(session->programModes_);
-  if (!session->tookOver_) session->Write(session->terminal_.enterFullScreen);
+  // A screen taken over is kept; the keypad's mode is set all the same.
+  session->Write(session->tookOver_ ? session->terminal_.keypadOn : session->EnterBytes());
   session->state_ = State::Active;
   session->SilenceStandardError();
   return session;
@@ -130,10 +131,12 @@ ScreenPainter::Size TerminalSession::Size() const {
 void TerminalSession::Write(std::string_view bytes) const { WriteAll(bytes); }
 
 
-// Normal attributes, a visible cursor, the main screen; on a terminal
-// without one, the cursor on its last line.
+// Normal attributes, a visible cursor of the user's own shape, the keypad
+// as it was, the main screen; on a terminal without one, the cursor on its
+// last line.
 std::string TerminalSession::LeaveBytes() const {
-  std::string bytes = terminal_.endUpdate + terminal_.normal + terminal_.cursorNormal;
+  std::string bytes = terminal_.endUpdate + terminal_.normal + terminal_.cursorNormal + terminal_.cursorShapeReset +
+                      terminal_.keypadOff;
   if (terminal_.leaveFullScreen.empty()) {
     bytes += Format(terminal_.moveTo, Size().rows - 1, 0);
   } else {
@@ -155,8 +158,12 @@ void TerminalSession::TakeBack() {
   // Continued in the background, the process stops here (SIGTTOU) until
   // the shell brings it to the foreground.
   SetModes(programModes_);
-  Write(terminal_.enterFullScreen);
+  Write(EnterBytes());
 }
+
+// The alternate screen, and the keypad mode in which the keys send what the
+// entry names.
+std::string TerminalSession::EnterBytes() const { return terminal_.enterFullScreen + terminal_.keypadOn; }
 
 void TerminalSession::HandOver() {
   if (state_ != State::Active) return;

@@ -80,12 +80,16 @@ struct PtySession::Emulator {
   VTermScreen* screen = nullptr;
   bool altScreen = false;
   bool cursorVisible = true;
+  bool cursorBlinking = false;
+  int cursorShape = VTERM_PROP_CURSORSHAPE_BLOCK;
   int master = -1;
 
   static int SetProperty(VTermProp property, VTermValue* value, void* self) {
     auto* emulator = static_cast<Emulator*>(self);
     if (property == VTERM_PROP_ALTSCREEN) emulator->altScreen = value->boolean != 0;
     if (property == VTERM_PROP_CURSORVISIBLE) emulator->cursorVisible = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORBLINK) emulator->cursorBlinking = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORSHAPE) emulator->cursorShape = value->number;
     return 1;
   }
   // Answers the terminal gives to queries go back to the program.
@@ -317,6 +321,22 @@ Cell PtySession::CellAt(int row, int column) const {
   result.underline = cell.attrs.underline != 0;
   result.reverse = cell.attrs.reverse != 0;
   return result;
+}
+
+Cursor PtySession::CursorNow() const {
+  Cursor cursor;
+  cursor.visible = emulator_->cursorVisible;
+  cursor.blinking = emulator_->cursorBlinking;
+  switch (emulator_->cursorShape) {
+    case VTERM_PROP_CURSORSHAPE_UNDERLINE: cursor.shape = CursorShape::Underline; break;
+    case VTERM_PROP_CURSORSHAPE_BAR_LEFT: cursor.shape = CursorShape::Bar; break;
+    default: cursor.shape = CursorShape::Block; break;
+  }
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(emulator_->vterm), &position);
+  cursor.row = position.row + 1;
+  cursor.column = position.col + 1;
+  return cursor;
 }
 
 void PtySession::Signal(int signo) {

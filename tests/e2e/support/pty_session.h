@@ -64,6 +64,15 @@ struct Cell {
   bool reverse = false;
 };
 
+// The terminal's cursor as the program last set it.
+enum class CursorShape { Block, Underline, Bar };
+struct Cursor {
+  bool visible = true;
+  CursorShape shape = CursorShape::Block;  // the terminal's own until the program sets one
+  bool blinking = false;
+  int row = 1, column = 1;  // 1-based
+};
+
 // What the program left behind in the terminal.
 struct TerminalModes {
   bool echo = false;           // termios ECHO
@@ -101,6 +110,7 @@ class PtySession {
   std::string Row(int row) const;  // the whole row as UTF-8
   std::string Screen() const;      // every row, for failure messages
   Cell CellAt(int row, int column) const;
+  Cursor CursorNow() const;
   // Bytes the program has written so far, as they came.
   const std::string& Output() const { return output_; }
   // The screen as it was once the first `bytes` of the output had come
