@@ -1,7 +1,6 @@
 #include "pc/terminal/terminal_session.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 
 #include "pc/terminal/signals.h"
+#include "pc/write_all.h"
 
 namespace pc::terminal {
 namespace {
@@ -46,21 +46,8 @@ void SetModes(const termios& modes) {
   }
 }
 
-// Sends bytes to the terminal, all of them.
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A terminal left non-blocking by another program: wait until it takes more.
-      pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&terminal, 1, -1) < 0 && errno != EINTR) return;
-      continue;
-    }
-    if (written <= 0) return;  // the terminal has gone
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
+// Sends bytes to the terminal, all of them; nothing when it has gone.
+void WriteAll(std::string_view bytes) { pc::WriteAll(STDOUT_FILENO, bytes); }
 
 // Whether the program that started this one handed its screen over on this
 // very terminal. The hand-off is taken once: its variables go.

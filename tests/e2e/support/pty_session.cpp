@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "pc/code_page.h"
+#include "pc/write_all.h"
 
 namespace e2e {
 namespace {
@@ -94,13 +95,7 @@ struct PtySession::Emulator {
   }
   // Answers the terminal gives to queries go back to the program.
   static void Answer(const char* bytes, size_t length, void* self) {
-    const int master = static_cast<Emulator*>(self)->master;
-    while (length > 0) {
-      const ssize_t written = write(master, bytes, length);
-      if (written <= 0) return;
-      bytes += written;
-      length -= static_cast<size_t>(written);
-    }
+    pc::WriteAll(static_cast<Emulator*>(self)->master, std::string_view(bytes, length));
   }
 
   VTermScreenCallbacks callbacks{};
