@@ -43,6 +43,12 @@ struct Launch {
   Launch& In(std::filesystem::path folder) { directory = std::move(folder); return *this; }
   Launch& Size(int rowCount, int columnCount) { rows = rowCount; columns = columnCount; return *this; }
   Launch& Environment(std::string setting) { environment.push_back(std::move(setting)); return *this; }
+  Launch& Args(std::vector<std::string> arguments) { args = std::move(arguments); return *this; }
+  // Started with these signals blocked, as a program started by a hand-off.
+  Launch& Blocking(std::vector<int> signals) { blocked = std::move(signals); return *this; }
+  // Told that its screen was handed over on its own terminal (on the
+  // alternate screen, as a program of the package hands it over).
+  Launch& HandedOverHere() { handedOverHere = true; return *this; }
 
   std::string program;  // a file name in BinaryDirectory(), or a path with '/'
   std::vector<std::string> args;
