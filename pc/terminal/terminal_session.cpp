@@ -88,8 +88,10 @@ std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   session->programModes_ = ProgramModes(session->shellModes_);
   std::string handedOverLeaveBytes;
   session->tookOver_ = ScreenHandedOver(handedOverLeaveBytes);
-  // What was typed while the screen was handed over comes now.
-  if (session->tookOver_) signals::ReleaseHeld();
+  // What a hand-off held back comes now, to the handlers: whatever the
+  // hand-off's variable says (it may be missing where the terminal has no
+  // name to give, as in a chroot without its /dev/pts).
+  signals::ReleaseHeld();
   signals::SetSavedModes(session->shellModes_);
   signals::SetResetBytes(session->LeaveBytes());
   SetModes(session->programModes_);

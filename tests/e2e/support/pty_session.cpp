@@ -157,11 +157,18 @@ PtySession::PtySession(const Launch& launch)
     unsetenv("LINES");
     unsetenv("COLUMNS");
     for (const std::string& setting : launch.environment) putenv(const_cast<char*>(setting.c_str()));
-    // The program starts as from a shell: default handlers, nothing blocked.
+    if (launch.handedOverHere) {
+      // As the program that handed over left it: on the alternate screen.
+      setenv("LEXOR_SCREEN_HANDED_OVER", ttyname(STDOUT_FILENO), 1);
+      pc::WriteAll(STDOUT_FILENO, "\x1b[?1049h");
+    }
+    // The program starts as from a shell: default handlers, nothing blocked
+    // but what the launch asks.
     for (int signo = 1; signo < NSIG; ++signo) signal(signo, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (const int signo : launch.blocked) sigaddset(&mask, signo);
+    sigprocmask(SIG_SETMASK, &mask, nullptr);
     // A signal that dumps core leaves no core file in the test's folder.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);

@@ -57,6 +57,8 @@ struct Launch {
   int rows = 25;
   int columns = 80;
   std::vector<std::string> environment;  // more NAME=VALUE settings
+  std::vector<int> blocked;
+  bool handedOverHere = false;
 };
 
 // A cell as the terminal shows it.
