@@ -2,7 +2,7 @@
 // ordinary names elsewhere.
 #include "pc/terminal/terminal_description.h"
 
-#include <curses.h>
+#include <curses.h>  // before <term.h>, as X/Open asks; only terminfo is linked (tinfo)
 #include <term.h>
 #include <unistd.h>
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,43 @@ TEST(TerminalTypes, EscdelayKeepsAKeySplitAfterItsEscWhole) {
     EXPECT_TRUE(session.WaitForRowText(kLastKeyRow, c.shown)) << session.Screen();
     session.Send("\x1b\x1b");
     EXPECT_EQ(session.WaitForExit(), 0);
+  }
+}
+
+// The libraries a program names for the dynamic linker (readelf's NEEDED).
+std::vector<std::string> NeededLibraries(const std::string& program) {
+  const std::string command = "readelf -d '" + (e2e::BinaryDirectory() / program).string() + "' 2>/dev/null";
+  std::vector<std::string> needed;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return needed;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    const std::string text = line;
+    const std::size_t open = text.find("(NEEDED)");
+    const std::size_t start = text.find('[');
+    const std::size_t end = text.find(']');
+    if (open != std::string::npos && start != std::string::npos && end > start) {
+      needed.push_back(text.substr(start + 1, end - start - 1));
+    }
+  }
+  pclose(pipe);
+  return needed;
+}
+
+// The terminal is drawn with terminfo alone (libtinfo, not curses), and
+// SDL2 is only ever loaded at run time.
+TEST(TerminalTypes, TheProgramsNeedTerminfoAloneAndNoSoundLibrary) {
+  for (const char* program : {"lexor", "praxo", "infopgs", "termcheck"}) {
+    SCOPED_TRACE(program);
+    const std::vector<std::string> needed = NeededLibraries(program);
+    if (needed.empty()) GTEST_SKIP() << "no readelf here";
+    bool tinfo = false;
+    for (const std::string& library : needed) {
+      tinfo |= library.starts_with("libtinfo.so");
+      EXPECT_FALSE(library.starts_with("libncurses")) << library;
+      EXPECT_FALSE(library.starts_with("libSDL2")) << library;
+    }
+    EXPECT_TRUE(tinfo);
   }
 }
 
