@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "pc/code_page.h"
 #include "pc/write_all.h"
@@ -24,6 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kSignalExitBase = 128;
 constexpr milliseconds kPollSlice{20};
+constexpr milliseconds kReadySlice{2};  // how often a wait looks whether the program waits for a key
 constexpr int kCannotStart = 127;
 
 std::filesystem::path FromEnvironment(const char* name, const std::filesystem::path& fallback) {
@@ -193,6 +196,11 @@ PtySession::~PtySession() {
 }
 
 void PtySession::Send(std::string_view bytes) {
+  if (!sentSinceReady_ && running_) {
+    sentTo_ = ForegroundPid();
+    switchesAtSend_ = VoluntarySwitches(sentTo_);
+    sentSinceReady_ = true;
+  }
   while (!bytes.empty()) {
     const ssize_t written = write(master_, bytes.data(), bytes.size());
     if (written < 0 && errno == EAGAIN) {
@@ -258,6 +266,74 @@ bool PtySession::WaitForQuiet(milliseconds quiet, milliseconds timeout) {
     if (!ReadOutput(std::min(quiet, milliseconds(Remaining(deadline))))) return true;
   }
   return false;
+}
+
+pid_t PtySession::ForegroundPid() const {
+  // The terminal's foreground process: the program, or what a shell that
+  // the test drives runs.
+  pid_t foreground = pid_;
+  if (ioctl(master_, TIOCGPGRP, &foreground) != 0 || foreground <= 0) foreground = pid_;
+  return foreground;
+}
+
+long PtySession::VoluntarySwitches(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  constexpr std::string_view kField = "voluntary_ctxt_switches:";
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(kField)) return std::stol(line.substr(kField.size()));
+  }
+  return -1;
+}
+
+bool PtySession::WaitsForAKey() const {
+  if (!running_) return false;
+  const pid_t foreground = ForegroundPid();
+  // "<number> <arguments...>" of the system call its thread is blocked in
+  // ("running" when it is not): ppoll(descriptors, count, timeout, ...) or
+  // pselect6(count, reads, writes, exceptions, timeout, ...), the timeout a
+  // null pointer, or a read of standard input (a plain shell).
+  std::ifstream in("/proc/" + std::to_string(foreground) + "/syscall");
+  long number = -1;
+  std::string arguments[5];
+  if (!(in >> number)) return false;
+  for (std::string& argument : arguments) in >> argument;
+  const bool waiting = (number == SYS_ppoll && arguments[2] == "0x0") ||
+                       (number == SYS_pselect6 && arguments[4] == "0x0") ||
+                       (number == SYS_read && arguments[0] == "0x0");
+  if (!waiting) return false;
+  // Nothing typed is still unread, and the keys sent last have woken it
+  // (it has slept again since, or another process took the terminal):
+  // else it is the wait from before they came.
+  int unread = 0;
+  if (ioctl(slave_, TIOCINQ, &unread) != 0 || unread > 0) return false;
+  return !sentSinceReady_ || foreground != sentTo_ || VoluntarySwitches(foreground) > switchesAtSend_;
+}
+
+bool PtySession::WaitUntilReady(milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (true) {
+    if (WaitsForAKey()) {
+      // Asleep for good: all it wrote is there to read.
+      while (ReadOutput(milliseconds(0))) {
+      }
+      if (WaitsForAKey()) {
+        sentSinceReady_ = false;
+        return true;
+      }
+    }
+    if (Clock::now() >= deadline) return false;
+    ReadOutput(std::min(kReadySlice, milliseconds(Remaining(deadline))));
+  }
+}
+
+bool PtySession::WaitForPrompt(std::string_view utf8, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  return WaitForText(utf8, timeout) && WaitUntilReady(milliseconds(Remaining(deadline)));
+}
+
+bool PtySession::WaitForRowPrompt(int row, std::string_view utf8, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  return WaitForRowText(row, utf8, timeout) && WaitUntilReady(milliseconds(Remaining(deadline)));
 }
 
 void PtySession::Resize(int rows, int columns) {
