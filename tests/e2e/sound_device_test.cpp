@@ -104,8 +104,7 @@ TEST(SoundDevice, Sdl2IsLoadedAtTheFirstToneNotAtTheStart) {
   e2e::PtySession session(e2e::Launch("termcheck")
                               .Environment("SDL_AUDIODRIVER=disk")
                               .Environment("SDL_DISKAUDIOFILE=" + (folder.Path() / "audio.raw").string()));
-  ASSERT_TRUE(session.WaitForText("termcheck")) << session.Screen();
-  ASSERT_TRUE(session.WaitForQuiet(100ms));
+  ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
   const std::size_t before = SharedObjectsOf(session.Pid()).size();
   EXPECT_FALSE(LoadsSdl(session.Pid()));
   EXPECT_EQ(ActivityOf(session.Pid()).threads, 1) << "no audio thread before a tone";
@@ -146,15 +145,13 @@ TEST(SoundDevice, AStuckSoundServerNeverKeepsTheProgramFromEnding) {
     for (const WayOut& way : waysOut) {
       SCOPED_TRACE(std::string("stuck in ") + hang + ", ended by " + way.name);
       e2e::PtySession session(OnAStuckServer(hang));
-      ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
-      ASSERT_TRUE(session.WaitForQuiet(100ms));
+      ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
       session.Send("a");  // a tone: the audio thread starts, and is stuck
       ASSERT_TRUE(session.WaitForText("scan  30")) << session.Screen();
       // The tone; stuck while playing, also the silence that closes it.
       session.Pump(std::string_view(hang) == "callback" ? 700ms : 100ms);
       session.Send("b");
-      ASSERT_TRUE(session.WaitForText("scan  48")) << "the program goes on\n" << session.Screen();
-      ASSERT_TRUE(session.WaitForQuiet(100ms));
+      ASSERT_TRUE(session.WaitForPrompt("scan  48")) << "the program goes on\n" << session.Screen();
       const auto start = std::chrono::steady_clock::now();
       session.Send(way.keys);
       if (way.signal != 0) session.Signal(way.signal);
@@ -178,9 +175,9 @@ TEST(SoundDevice, VersionOpensNoDeviceSoAStuckServerCannotHoldItUp) {
 
 TEST(SoundDevice, MuteLoadsNoSoundLibrary) {
   e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
-  ASSERT_TRUE(session.WaitForText("termcheck")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("termcheck")) << session.Screen();
   session.Send("a");
-  ASSERT_TRUE(session.WaitForText("scan  30")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("scan  30")) << session.Screen();
   EXPECT_FALSE(LoadsSdl(session.Pid()));
   session.Send("\x1b\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);

@@ -22,33 +22,33 @@ TEST(Suspend, CtrlZStopsWithTheTerminalRestoredAndFgDrawsItAllAgain) {
   folder.CopyShipped("set1.lst");
   const std::string praxo = (e2e::BinaryDirectory() / "praxo").string();
   e2e::PtySession shell(e2e::Launch(kShell, {"-i"}).In(folder.Path()).Environment("PS1=$ "));
-  ASSERT_TRUE(shell.WaitForText("$ ")) << shell.Screen();
+  ASSERT_TRUE(shell.WaitForPrompt("$ ")) << shell.Screen();
   shell.Send("stty -g > modes; '" + praxo + "' --mute\r");
-  ASSERT_TRUE(shell.WaitForText(kSpeedPrompt, kTitleTimeout)) << shell.Screen();
+  ASSERT_TRUE(shell.WaitForPrompt(kSpeedPrompt, kTitleTimeout)) << shell.Screen();
   EXPECT_FALSE(shell.TerminalState().mainScreen);
 
   shell.Send("\x1a");
-  ASSERT_TRUE(shell.WaitForText("Stopped")) << shell.Screen();
+  ASSERT_TRUE(shell.WaitForPrompt("Stopped")) << shell.Screen();
   EXPECT_TRUE(shell.TerminalState().mainScreen);
   EXPECT_TRUE(shell.TerminalState().cursorVisible);
   shell.Send("stty -g | cmp -s - modes && echo modes-as-before\r");
-  ASSERT_TRUE(shell.WaitForText("modes-as-before")) << shell.Screen();
+  ASSERT_TRUE(shell.WaitForPrompt("modes-as-before")) << shell.Screen();
 
   shell.Send("fg\r");
   // The alternate screen starts empty: what shows is drawn anew.
   ASSERT_TRUE(shell.WaitForText(kSpeedPrompt)) << shell.Screen();
-  EXPECT_TRUE(shell.WaitForRowText(25, "F1 \u00f1")) << shell.Screen();
+  EXPECT_TRUE(shell.WaitForRowPrompt(25, "F1 \u00f1")) << shell.Screen();
   EXPECT_FALSE(shell.TerminalState().mainScreen);
   shell.Send("0\r");
-  ASSERT_TRUE(shell.WaitForText("Select by Number")) << "it goes on\n" << shell.Screen();
+  ASSERT_TRUE(shell.WaitForPrompt("Select by Number")) << "it goes on\n" << shell.Screen();
 
   shell.Send("\x03");
-  shell.WaitForQuiet(e2e::milliseconds(100));
+  ASSERT_TRUE(shell.WaitUntilReady()) << "the shell again\n" << shell.Screen();
   EXPECT_TRUE(shell.TerminalState().mainScreen);
   shell.Send("echo status=$?\r");
-  ASSERT_TRUE(shell.WaitForText("status=130")) << shell.Screen();
+  ASSERT_TRUE(shell.WaitForPrompt("status=130")) << shell.Screen();
   shell.Send("stty -g | cmp -s - modes && echo modes-again\r");
-  ASSERT_TRUE(shell.WaitForText("modes-again")) << shell.Screen();
+  ASSERT_TRUE(shell.WaitForPrompt("modes-again")) << shell.Screen();
   shell.Send("exit\r");
   EXPECT_EQ(shell.WaitForExit(), 0);
 }

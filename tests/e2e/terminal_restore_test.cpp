@@ -68,8 +68,7 @@ TEST(TerminalRestore, SignalsHeldByAHandOffComeBackWhateverItsVariableSays) {
       if (!c.variable.empty()) launch.Environment(c.variable);
       if (c.here) launch.HandedOverHere();
       e2e::PtySession session(launch);
-      ASSERT_TRUE(session.WaitForText(kReady)) << session.Screen();
-      ASSERT_TRUE(session.WaitForQuiet(e2e::milliseconds(100)));
+      ASSERT_TRUE(session.WaitForPrompt(kReady)) << session.Screen();
       if (signo == SIGINT) {
         session.Send("\x03");
       } else {
@@ -84,11 +83,11 @@ TEST(TerminalRestore, SignalsHeldByAHandOffComeBackWhateverItsVariableSays) {
 TEST(TerminalRestore, AfterTheNormalEndWithSound) {
   // Without --mute: whatever the audio system prints stays off the screen.
   e2e::PtySession session(e2e::Launch("termcheck"));
-  ASSERT_TRUE(session.WaitForText(kReady)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kReady)) << session.Screen();
   session.Send("x");
-  ASSERT_TRUE(session.WaitForText("scan  45")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("scan  45")) << session.Screen();
   session.Send("\x1b");
-  ASSERT_TRUE(session.WaitForText("scan   1")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("scan   1")) << session.Screen();
   session.Send("\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(session.TerminalState().Restored());

@@ -47,14 +47,10 @@ TEST(TerminalTypes, TheEditFieldsCursorIsVisibleAndShapedForItsMode) {
     e2e::PtySession session(e2e::Launch("lexor", {"--mute", "NT"}).Term(c.term).In(folder.Path()));
     ASSERT_TRUE(session.WaitForRowText(25, kMenuHint)) << session.Screen();
     const auto typed = [&session](const char* key, const char* hint) {
-      ASSERT_TRUE(session.WaitForQuiet(150ms));
       session.Send(key);
-      ASSERT_TRUE(session.WaitForRowText(25, hint)) << session.Screen();
-      ASSERT_TRUE(session.WaitForQuiet(150ms));
+      ASSERT_TRUE(session.WaitForRowPrompt(25, hint)) << session.Screen();
     };
-    session.Send(std::string(kDown) + "\r");  // the test
-    ASSERT_TRUE(session.WaitForRowText(25, kLevelHint)) << session.Screen();
-    ASSERT_TRUE(session.WaitForQuiet(150ms));
+    typed("\x1b[B\r", kLevelHint);  // Down, Enter: the test
     EXPECT_FALSE(session.CursorNow().visible) << "on the level's row";
     const auto expectCursor = [&](e2e::CursorShape shape, const char* note) {
       const e2e::Cursor cursor = session.CursorNow();
@@ -67,14 +63,14 @@ TEST(TerminalTypes, TheEditFieldsCursorIsVisibleAndShapedForItsMode) {
     typed(kDown, kCountHint);
     expectCursor(e2e::CursorShape::Underline, "in the field");
     session.Send(kIns);
-    ASSERT_TRUE(session.WaitForQuiet(150ms));
+    ASSERT_TRUE(session.WaitUntilReady());
     expectCursor(e2e::CursorShape::Block, "in insert mode");
     typed(kUp, kLevelHint);
     EXPECT_FALSE(session.CursorNow().visible) << "back on the level's row";
     typed(kDown, kCountHint);
     expectCursor(e2e::CursorShape::Block, "in the field again, still in insert mode");
     session.Send(kIns);
-    ASSERT_TRUE(session.WaitForQuiet(150ms));
+    ASSERT_TRUE(session.WaitUntilReady());
     expectCursor(e2e::CursorShape::Underline, "insert mode off");
     session.Signal(SIGTERM);
     EXPECT_EQ(session.WaitForExit(), 128 + SIGTERM);
@@ -109,7 +105,7 @@ TEST(TerminalTypes, KeypadModeIsSetAtStartAndResetOnEveryWayOut) {
       {"Ctrl+C", "termcheck", {"--mute"}, "Esc twice in a row ends", "\x03", 0, 128 + SIGINT},
       {"a hang-up", "termcheck", {"--mute"}, "Esc twice in a row ends", "", SIGHUP, 128 + SIGHUP},
       {"a crash", "termcheck", {"--mute"}, "Esc twice in a row ends", "", SIGSEGV, 128 + SIGSEGV},
-      {"a run-time error", "pc_probe", {"--mute"}, "", "e", 0, 5},
+      {"a run-time error", "pc_probe", {"--mute"}, "probe ready", "e", 0, 5},
       {"a confirmed exit", "lexor", {"--mute", "NT"}, kMenuHint, "\x1by", 0, 0},
   };
   for (const Case& c : cases) {
@@ -117,14 +113,13 @@ TEST(TerminalTypes, KeypadModeIsSetAtStartAndResetOnEveryWayOut) {
     test_support::TemporaryDirectory folder;
     CopyLessonFiles(folder);
     e2e::PtySession session(e2e::Launch(c.program, c.args).In(folder.Path()));
-    if (!c.ready.empty()) {
-      ASSERT_TRUE(session.WaitForText(c.ready)) << session.Screen();
-    }
-    ASSERT_TRUE(session.WaitForQuiet(150ms));
+    ASSERT_TRUE(session.WaitForPrompt(c.ready)) << session.Screen();
     EXPECT_NE(session.Output().find(keypadOn), std::string::npos) << "at the start";
-    for (const char key : c.keys) {
-      session.Send(std::string(1, key));
-      ASSERT_TRUE(session.WaitForQuiet(150ms));
+    for (std::size_t key = 0; key < c.keys.size(); ++key) {
+      if (key > 0) {
+        ASSERT_TRUE(session.WaitUntilReady()) << session.Screen();
+      }
+      session.Send(c.keys.substr(key, 1));
     }
     if (c.signal != 0) session.Signal(c.signal);
     EXPECT_EQ(session.WaitForExit(), c.exitCode) << session.Screen();
@@ -155,10 +150,9 @@ TEST(TerminalTypes, DeleteAsDelFollowsTheEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}).Term(c.term));
-    ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
-    ASSERT_TRUE(session.WaitForQuiet(100ms));
+    ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
     session.Send(c.bytes);
-    EXPECT_TRUE(session.WaitForRowText(kLastKeyRow, c.shown)) << session.Screen();
+    EXPECT_TRUE(session.WaitForRowPrompt(kLastKeyRow, c.shown)) << session.Screen();
     session.Send("\x1b\x1b");
     EXPECT_EQ(session.WaitForExit(), 0);
   }
@@ -181,13 +175,12 @@ TEST(TerminalTypes, EscdelayKeepsAKeySplitAfterItsEscWhole) {
     e2e::Launch launch("termcheck", {"--mute"});
     if (c.escdelay != nullptr) launch.Environment(c.escdelay);
     e2e::PtySession session(launch);
-    ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
-    ASSERT_TRUE(session.WaitForQuiet(100ms));
+    ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
     for (const char byte : std::string("\x1b[A")) {
       session.Send(std::string(1, byte));
       session.Pump(e2e::milliseconds(c.gapMilliseconds));
     }
-    EXPECT_TRUE(session.WaitForRowText(kLastKeyRow, c.shown)) << session.Screen();
+    EXPECT_TRUE(session.WaitForRowPrompt(kLastKeyRow, c.shown)) << session.Screen();
     session.Send("\x1b\x1b");
     EXPECT_EQ(session.WaitForExit(), 0);
   }
