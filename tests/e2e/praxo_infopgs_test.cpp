@@ -48,7 +48,7 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
   ASSERT_TRUE(session.WaitForPrompt(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
   session.Send("0\r");
-  ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
   std::size_t handOff = session.Output().size();
   session.Send("3\r");
 

@@ -154,7 +154,7 @@ TEST_F(PraxoInTerminal, ACompleteRunScoresAndRotatesTheUnitFile) {
   EXPECT_NE(session.Row(25).find("F1 ñ"), std::string::npos) << session.Row(25);
   const Typing typings[] = {Typing::Utf8, Typing::Marks, Typing::FunctionKeys};
   for (std::size_t i = 0; i < items.size(); ++i) {
-    ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(items[i].english))) << i << "\n" << session.Screen();
+    ASSERT_TRUE(session.WaitForRowPrompt(10, pc::Cp437ToUtf8(items[i].english))) << i << "\n" << session.Screen();
     if (i < std::size(typings)) {
       session.Send(KeysFor(items[i].spanish, typings[i]) + kEnter);
     } else {

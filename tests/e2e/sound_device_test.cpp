@@ -189,7 +189,7 @@ TEST(SoundDevice, ClosesInSilenceSoAWaitingProgramSleepsAndOpensForTheNextTone) 
   e2e::PtySession session(e2e::Launch("termcheck")
                               .Environment("SDL_AUDIODRIVER=disk")
                               .Environment("SDL_DISKAUDIOFILE=" + recording.string()));
-  ASSERT_TRUE(session.WaitForText("termcheck")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
   for (const char* key : {"a", "b"}) {
     SCOPED_TRACE(key);
     session.Send(key);

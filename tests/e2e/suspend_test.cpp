@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/support/pty_session.h"
 #include "tests/support/screen_test.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr const char* kShell = "/bin/dash";
 constexpr const char* kSpeedPrompt = "To Change Your Factor Again Restart Program";
 constexpr e2e::milliseconds kTitleTimeout{8000};
+// xterm-256color's keypad modes (smkx, rmkx).
+constexpr std::string_view kKeypadOn = "\x1b[?1h\x1b=", kKeypadOff = "\x1b[?1l\x1b>";
 
 TEST(Suspend, CtrlZStopsWithTheTerminalRestoredAndFgDrawsItAllAgain) {
   if (access(kShell, X_OK) != 0) GTEST_SKIP() << "no " << kShell;
@@ -31,6 +34,7 @@ TEST(Suspend, CtrlZStopsWithTheTerminalRestoredAndFgDrawsItAllAgain) {
   ASSERT_TRUE(shell.WaitForPrompt("Stopped")) << shell.Screen();
   EXPECT_TRUE(shell.TerminalState().mainScreen);
   EXPECT_TRUE(shell.TerminalState().cursorVisible);
+  EXPECT_GT(shell.Output().rfind(kKeypadOff), shell.Output().rfind(kKeypadOn)) << "the keypad as it was";
   shell.Send("stty -g | cmp -s - modes && echo modes-as-before\r");
   ASSERT_TRUE(shell.WaitForPrompt("modes-as-before")) << shell.Screen();
 
@@ -39,6 +43,7 @@ TEST(Suspend, CtrlZStopsWithTheTerminalRestoredAndFgDrawsItAllAgain) {
   ASSERT_TRUE(shell.WaitForText(kSpeedPrompt)) << shell.Screen();
   EXPECT_TRUE(shell.WaitForRowPrompt(25, "F1 \u00f1")) << shell.Screen();
   EXPECT_FALSE(shell.TerminalState().mainScreen);
+  EXPECT_GT(shell.Output().rfind(kKeypadOn), shell.Output().rfind(kKeypadOff)) << "the keypad's mode again";
   shell.Send("0\r");
   ASSERT_TRUE(shell.WaitForPrompt("Select by Number")) << "it goes on\n" << shell.Screen();
 

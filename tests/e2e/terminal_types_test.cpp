@@ -45,7 +45,7 @@ TEST(TerminalTypes, TheEditFieldsCursorIsVisibleAndShapedForItsMode) {
     test_support::TemporaryDirectory folder;
     CopyLessonFiles(folder);
     e2e::PtySession session(e2e::Launch("lexor", {"--mute", "NT"}).Term(c.term).In(folder.Path()));
-    ASSERT_TRUE(session.WaitForRowText(25, kMenuHint)) << session.Screen();
+    ASSERT_TRUE(session.WaitForRowPrompt(25, kMenuHint)) << session.Screen();
     const auto typed = [&session](const char* key, const char* hint) {
       session.Send(key);
       ASSERT_TRUE(session.WaitForRowPrompt(25, hint)) << session.Screen();
