@@ -131,7 +131,7 @@ TEST_F(InstalledPackage, APracticeRunRotatesTheLearnersUnitAndTheNextStartFindsI
   {
     e2e::PtySession session(Start(Program("praxo")));
     ASSERT_NO_FATAL_FAILURE(StartUnitSeven(session));
-    ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(FirstEnglish(unit)))) << session.Screen();
+    ASSERT_TRUE(session.WaitForRowPrompt(10, pc::Cp437ToUtf8(FirstEnglish(unit)))) << session.Screen();
     // Each item answered wrong: the right answer shows, Enter goes on.
     std::string keys;
     for (int item = 0; item < kItemsInUnit; ++item) keys += "x\r\r";
