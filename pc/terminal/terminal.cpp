@@ -9,12 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "pc/code_page.h"
 #include "pc/common_options.h"
+#include "pc/host/hand_off.h"
 #include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/course_folder.h"
@@ -214,6 +217,9 @@ int HandOff(TerminalSession& session, std::unique_ptr<AudioOutput> audio, const 
   std::fwrite(message.data(), 1, message.size(), stdout);
   std::fflush(stdout);
   if (startNext) {
+    // The handing program's last screen stays readable; the next one draws
+    // over it (keys typed meanwhile wait for it in the terminal).
+    std::this_thread::sleep_for(std::chrono::microseconds(host::kHandOffScreenShown));
     ExecuteProgram(programFolder, next, OptionsToPassOn(options, folder));
     const int reason = errno;
     session.Restore();
