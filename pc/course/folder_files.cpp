@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <random>
 
+#include "pc/write_all.h"
+
 namespace pc::course {
 namespace {
 
@@ -23,17 +25,6 @@ constexpr mode_t kPermissionBits = 07777;
 constexpr std::size_t kChunk = 4096;
 
 int Failed() { return errno != 0 ? errno : EIO; }
-
-int WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return Failed();
-    if (written == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
 
 // Whether another process holds the lock of what a descriptor opened (a
 // file system without locks has nobody holding one).
@@ -61,7 +52,7 @@ int CreateTemporary(int folder, std::string_view name, std::string& made, Descri
 // The temporary file, written and flushed.
 int FillTemporary(int folder, std::string_view name, std::string_view bytes, std::string& made, Descriptor& file) {
   if (const int failure = CreateTemporary(folder, name, made, file); failure != 0) return failure;
-  int failure = WriteAll(file.get(), bytes);
+  int failure = pc::WriteAll(file.get(), bytes);
   if (failure == 0 && ::fsync(file.get()) != 0) failure = Failed();
   if (failure != 0) {
     ::unlinkat(folder, made.c_str(), 0);
