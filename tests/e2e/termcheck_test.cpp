@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pc/code_page.h"
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 
 namespace {
 
