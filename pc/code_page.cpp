@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "pc/utf8.h"
+
 namespace pc {
 namespace {
 
@@ -95,48 +97,6 @@ std::optional<char32_t> Composed(char32_t base, char32_t mark) {
 }
 constexpr char32_t kReplacement = U'?';
 
-// Decodes one UTF-8 sequence at `pos`; false when it is not valid UTF-8.
-bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& out) {
-  const auto lead = static_cast<std::uint8_t>(text[pos]);
-  int extra = 0;
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    out = lead;
-    ++pos;
-    return true;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1, value = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, value = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return false;
-  }
-  if (pos + static_cast<std::size_t>(extra) >= text.size()) return false;
-  for (int i = 1; i <= extra; ++i) {
-    const auto next = static_cast<std::uint8_t>(text[pos + static_cast<std::size_t>(i)]);
-    if ((next & 0xC0) != 0x80) return false;
-    value = (value << 6) | (next & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-  out = value;
-  pos += static_cast<std::size_t>(extra) + 1;
-  return true;
-}
-
-// Bytes a character takes by its first byte; 0 for a byte that cannot begin one.
-std::size_t SequenceLength(std::uint8_t lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-constexpr std::size_t kLongestSequence = 4;
-
 }  // namespace
 
 char32_t GlyphOf(std::uint8_t code) { return kGlyphs[code]; }
@@ -183,22 +143,21 @@ std::string Cp437ToUtf8(std::string_view cp437) {
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t pos = 0;
-  char32_t ch = 0;
   while (pos < utf8.size()) {
-    if (!NextCodePoint(utf8, pos, ch)) {
+    std::optional<char32_t> ch = DecodeUtf8(utf8, pos);
+    if (!ch) {
       ++pos;
       out += static_cast<char>(kReplacement);
       continue;
     }
     std::size_t after = pos;
-    char32_t mark = 0;
-    if (after < utf8.size() && NextCodePoint(utf8, after, mark)) {
-      if (const auto letter = Composed(ch, mark)) {
+    if (const std::optional<char32_t> mark = DecodeUtf8(utf8, after)) {
+      if (const auto letter = Composed(*ch, *mark)) {
         ch = *letter;
         pos = after;
       }
     }
-    const auto code = Cp437FromUnicode(ch);
+    const auto code = Cp437FromUnicode(*ch);
     out += static_cast<char>(code ? *code : kReplacement);
   }
   return out;
@@ -227,15 +186,14 @@ DecodedText DecodeTextFile(std::string_view bytes) {
 void Utf8Detector::Feed(std::string_view bytes) {
   if (invalid_) return;
   std::size_t pos = 0;
-  char32_t ch = 0;
   if (!pending_.empty()) {
     // Complete the character begun in the last piece.
-    const std::size_t missing = SequenceLength(static_cast<std::uint8_t>(pending_[0])) - pending_.size();
+    const std::size_t missing = Utf8SequenceLength(static_cast<std::uint8_t>(pending_[0])) - pending_.size();
     const std::size_t taken = std::min(missing, bytes.size());
     pending_.append(bytes.substr(0, taken));
     if (taken < missing) return;
     std::size_t inPending = 0;
-    if (!NextCodePoint(pending_, inPending, ch)) {
+    if (!DecodeUtf8(pending_, inPending)) {
       invalid_ = true;
       return;
     }
@@ -245,17 +203,17 @@ void Utf8Detector::Feed(std::string_view bytes) {
   }
   while (pos < bytes.size()) {
     const std::size_t start = pos;
-    if (NextCodePoint(bytes, pos, ch)) {
-      if (ch >= kFirstUpperHalf) nonAscii_ = true;
+    if (const std::optional<char32_t> ch = DecodeUtf8(bytes, pos)) {
+      if (*ch >= kFirstUpperHalf) nonAscii_ = true;
       continue;
     }
     // A character cut at the end of the piece waits for the next one; its
     // bytes so far must be a valid beginning.
     const std::string_view rest = bytes.substr(start);
-    const std::size_t length = SequenceLength(static_cast<std::uint8_t>(rest[0]));
+    const std::size_t length = Utf8SequenceLength(static_cast<std::uint8_t>(rest[0]));
     const bool continues = std::all_of(rest.begin() + 1, rest.end(),
-                                       [](char b) { return (static_cast<std::uint8_t>(b) & 0xC0) == 0x80; });
-    if (length > rest.size() && rest.size() < kLongestSequence && continues) {
+                                       [](char b) { return IsUtf8Continuation(static_cast<std::uint8_t>(b)); });
+    if (length > rest.size() && rest.size() < kLongestUtf8Sequence && continues) {
       pending_ = rest;
     } else {
       invalid_ = true;
