@@ -15,7 +15,7 @@
 
 #include <cstdlib>
 
-#include "pc/code_page.h"
+#include "pc/utf8.h"
 
 namespace e2e {
 namespace {

@@ -25,6 +25,9 @@ constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
+// The first byte of a character of each length above 1: its tag bits.
+constexpr std::uint8_t kLeadTags[] = {0, 0, 0xC0, 0xE0, 0xF0};
+
 }  // namespace
 
 std::size_t Utf8SequenceLength(std::uint8_t lead) {
@@ -51,6 +54,19 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   if (value < kSmallestOfLength[length] || surrogate || value > kLastCodePoint) return std::nullopt;
   pos += length;
   return value;
+}
+
+std::string EncodeUtf8(char32_t ch) {
+  std::size_t length = 1;
+  while (length < kLongestUtf8Sequence && ch >= kSmallestOfLength[length + 1]) ++length;
+  if (length == 1) return std::string(1, static_cast<char>(ch));
+  std::string out(length, '\0');
+  for (std::size_t i = length - 1; i > 0; --i) {
+    out[i] = static_cast<char>(kContinuationTag | (ch & kContinuationValueBits));
+    ch >>= kBitsPerContinuation;
+  }
+  out[0] = static_cast<char>(kLeadTags[length] | ch);
+  return out;
 }
 
 }  // namespace pc

@@ -1,9 +1,11 @@
 #pragma once
-// UTF-8, decoded in this one place for the whole tree: text files, typed
-// keys, the page's key scripts and the font's table all go through it.
+// UTF-8, decoded and encoded in this one place for the whole tree: text
+// files, typed keys, the terminal's screen, the page's key scripts and the
+// font's table all go through it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pc {
@@ -23,5 +25,8 @@ bool IsUtf8Continuation(std::uint8_t byte);
 // character: a byte that cannot begin one, a sequence cut short by the end
 // of the text or broken off, an overlong form, a surrogate.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
+
+// One code point as UTF-8.
+std::string EncodeUtf8(char32_t ch);
 
 }  // namespace pc

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "pc/code_page.h"
 #include "harness/pty_session.h"
+#include "pc/code_page.h"
+#include "pc/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The tree's one UTF-8 decoder.
+// The tree's one UTF-8 decoder and encoder.
 #include "pc/utf8.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +73,19 @@ TEST(Utf8, LeadBytesThatBeginNoCharacterHaveNoLength) {
   for (const int lead : {0x80, 0xBF, 0xC0, 0xC1, 0xF5, 0xF8, 0xFF}) {
     EXPECT_EQ(pc::Utf8SequenceLength(static_cast<std::uint8_t>(lead)), 0u) << lead;
     EXPECT_EQ(pc::IsUtf8Continuation(static_cast<std::uint8_t>(lead)), lead <= 0xBF) << lead;
+  }
+}
+
+TEST(Utf8, EveryCodePointComesBackFromItsEncoding) {
+  for (char32_t ch = 0; ch <= 0x10FFFF; ++ch) {
+    if (ch == 0xD800) ch = 0xE000;  // surrogates are no characters
+    const std::string bytes = pc::EncodeUtf8(ch);
+    std::size_t pos = 0;
+    const std::optional<char32_t> back = pc::DecodeUtf8(bytes, pos);
+    ASSERT_TRUE(back.has_value()) << "U+" << std::hex << static_cast<unsigned>(ch);
+    ASSERT_EQ(*back, ch);
+    ASSERT_EQ(pos, bytes.size());
+    ASSERT_EQ(bytes.size(), pc::Utf8SequenceLength(static_cast<std::uint8_t>(bytes[0])));
   }
 }
 
