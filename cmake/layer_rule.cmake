@@ -2,16 +2,18 @@
 # folder (with its sub-folders that have no row of their own) or a single
 # file, and what it builds on. A file may include the headers of its own row
 # and of the rows below it, and below those in turn; nothing else of the
-# tree. A row on top may include every row that is not on top, and nothing
-# includes it. The build checks every file against this table before it
-# compiles anything (cmake/layers.cmake), and refuses to start when a folder
-# with code has no row.
+# tree. A row's own headers (OWN) are for its files alone. A row on top may
+# include every row that is not on top, and nothing includes it. The build
+# checks every file against this table before it compiles anything
+# (cmake/layers.cmake), and refuses to start when a folder with code has no
+# row: a new folder gets its row here.
 #
-#   lexor_layer(<folder or file> [ON <row or single header>...])
+#   lexor_layer(<folder or file> [ON <row or single header>...] [OWN <header>...])
 #   lexor_top(<folder or file>...)
 
-# The emulated PC: its devices, DOS and the front-end contract.
-lexor_layer(pc)
+# The emulated PC: its devices, DOS and the front-end contract. The state
+# its devices share and the DOS services' way to the host's files are its own.
+lexor_layer(pc             OWN pc/machine_state.h pc/dos_host.h)
 # What every front end shares: key codes, screen diff, speaker synthesis.
 lexor_layer(pc/host        ON pc)
 # The front ends.

@@ -28,6 +28,10 @@ set(cases
     "bench|bench/terminal_bench.cpp|#include \"harness/pty_session.h\"|"
     "bench|bench/terminal_bench.cpp|#include \"tests/support/screen_test.h\"|tests/support/screen_test.h (tests)"
     "harness|harness/pty_session.cpp|#include \"tests/support/concat.h\"|tests/support/concat.h (tests)"
+    # A row's own headers: for its files alone.
+    "pc|pc/keyboard.cpp|#include \"pc/machine_state.h\"|"
+    "pc/host|pc/host/key_codes.cpp|#include \"pc/machine_state.h\"|pc/machine_state.h (pc's own)"
+    "tests|tests/pc/dos_test.cpp|#include \"pc/dos_host.h\"|pc/dos_host.h (pc's own)"
     # Headers outside the tree are not the rule's concern.
     "pc|pc/clock.cpp|#include <chrono>|")
 
