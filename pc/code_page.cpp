@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "pc/utf8.h"
 
@@ -97,6 +98,31 @@ std::optional<char32_t> Composed(char32_t base, char32_t mark) {
 }
 constexpr char32_t kReplacement = U'?';
 
+// The combining diacritical marks, U+0300 to U+036F.
+bool IsCombiningMark(char32_t ch) { return ch >= 0x0300 && ch <= 0x036F; }
+
+// A letter followed by combining marks is one letter, read as its composed
+// form: the CP437 letter when there is one (e and U+0301 give é), else the
+// replacement, as the composed letter itself would give (A and U+0301 are
+// one "?", as Á is). An ASCII character that is not a letter (a quote, a
+// comma, a blank) takes no mark, so the marks after it are read on their
+// own. Moves `pos` past the marks taken.
+char32_t WithCombiningMarks(char32_t base, std::string_view utf8, std::size_t& pos) {
+  const bool takesMarks = base >= kFirstUpperHalf || std::isalpha(static_cast<unsigned char>(base));
+  char32_t letter = base;
+  bool marked = false;
+  std::size_t after = pos;
+  while (takesMarks) {
+    const std::optional<char32_t> mark = DecodeUtf8(utf8, after);
+    if (!mark || !IsCombiningMark(*mark)) break;
+    const std::optional<char32_t> withMark = marked ? std::nullopt : Composed(base, *mark);
+    letter = withMark ? *withMark : kReplacement;
+    marked = true;
+    pos = after;
+  }
+  return letter;
+}
+
 }  // namespace
 
 char32_t GlyphOf(std::uint8_t code) { return kGlyphs[code]; }
@@ -124,20 +150,13 @@ std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    std::optional<char32_t> ch = DecodeUtf8(utf8, pos);
+    const std::optional<char32_t> ch = DecodeUtf8(utf8, pos);
     if (!ch) {
       ++pos;
       out += static_cast<char>(kReplacement);
       continue;
     }
-    std::size_t after = pos;
-    if (const std::optional<char32_t> mark = DecodeUtf8(utf8, after)) {
-      if (const auto letter = Composed(*ch, *mark)) {
-        ch = *letter;
-        pos = after;
-      }
-    }
-    const auto code = Cp437FromUnicode(*ch);
+    const auto code = Cp437FromUnicode(WithCombiningMarks(*ch, utf8, pos));
     out += static_cast<char>(code ? *code : kReplacement);
   }
   return out;

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "console/console.h"
+#include "praxo/accept_list.h"
 #include "praxo/convert_marks.h"
 #include "praxo/rewards.h"
+#include "praxo/run_notices.h"
 #include "praxo/set_choice.h"
 #include "praxo/state.h"
 #include "praxo/unit_file.h"
@@ -28,7 +30,13 @@ constexpr int kSerenadeScore = 15;
 
 enum class ItemOutcome { Done, Abandoned };
 
-ItemOutcome AskItem(const PracticeItem& item) {
+// Whether the converted answer is a correct match: the item's answer text
+// exactly, or exactly an answer accepted for it.
+bool Matches(const std::string& answer, const PracticeItem& item, const AcceptList& accepted) {
+  return answer == item.answerText || accepted.Accepts(item.answerText, answer);
+}
+
+ItemOutcome AskItem(const PracticeItem& item, const AcceptList& accepted) {
   console::ClearScreen();
   console::MoveCursor(1, kUnitNumberColumn);
   console::Print(kUnitNumber);
@@ -47,7 +55,7 @@ ItemOutcome AskItem(const PracticeItem& item) {
   ConvertMarks(answer);
   console::PrintLine(answer);
   console::PrintEmptyLine();
-  if (answer == item.answerText) {
+  if (Matches(answer, item, accepted)) {
     ++Score;
     ShowPraise(item.promptText, item.answerText);
   } else {
@@ -74,8 +82,10 @@ void ShowScore() {
 
 void RunPractice() {
   ReadUnit();
+  const AcceptList accepted = ReadAcceptList();
+  ShowRunNotices(RunNotices(accepted));
   for (const PracticeItem& item : PracticeItems) {
-    if (AskItem(item) == ItemOutcome::Abandoned) return;
+    if (AskItem(item, accepted) == ItemOutcome::Abandoned) return;
   }
   if (std::fmod(FileNumber, kStoryUnitSpacing) != 0) SaveRotatedUnit();
   ShowScore();

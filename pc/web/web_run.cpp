@@ -5,6 +5,7 @@
 #include <set>
 
 #include "pc/code_page.h"
+#include "pc/host/hand_off.h"
 #include "pc/web/page_imports.h"
 #include "pc/web/web_front_end.h"
 
@@ -26,6 +27,12 @@ std::string LearnerFolder() {
   return folder.data();
 }
 
+// Keeps the handing program's last screen in view; false when the page asked
+// for the end meanwhile.
+bool ShowHandOffScreen(WebFrontEnd& frontEnd) {
+  return frontEnd.SleepUntil(frontEnd.Now() + host::kHandOffScreenShown, false).reason != WakeReason::EndRequested;
+}
+
 }  // namespace
 
 int Run(const std::map<std::string, ProgramMain>& programs) {
@@ -34,6 +41,8 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
   WebFrontEnd frontEnd(names);
   MachineSettings settings;
   settings.directory = LearnerFolder();
+  // The page keeps a program's last picture in view under its end line.
+  settings.showFinalScreen = true;
   std::string name = NextProgram();
   for (;;) {
     const auto program = programs.find(name);
@@ -50,9 +59,14 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
       result.exitCode = kFailureExit;
       result.message = failure.what();
     }
+    // The next program starts as the program asked, once its last screen
+    // has been seen; keys typed meanwhile wait for it.
     if (!result.startProgram.empty()) {
-      name = result.startProgram;  // as the program asked, with no pause
-      continue;
+      if (ShowHandOffScreen(frontEnd)) {
+        name = result.startProgram;
+        continue;
+      }
+      result.exitCode = kEndedByPage;  // the page chose another program meanwhile
     }
     page_program_ended(result.exitCode, Cp437ToUtf8(result.message).c_str());
     name = NextProgram();

@@ -3,6 +3,7 @@
 // praxo again at its title.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ constexpr const char* kSpeedFactorPrompt = "To Change Your Factor Again Restart 
 constexpr const char* kMenuPrompt = "Select by Number";
 // The title stays 2.5 s before the speed factor is asked.
 constexpr e2e::milliseconds kTitleTimeout{8000};
+// At least this long (of the half second the hand-off keeps the screen,
+// less what waiting for the text may have taken).
+constexpr e2e::milliseconds kLoadingReadable{400};
 
 // On a hand-off from `from` on, up to where `next` is first drawn: the
 // screen was kept, neither left nor cleared, and the screen just before
@@ -64,8 +68,12 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   session.Send("\r");
 
   // praxo again, from its title: "Loading Program" stays until the title
-  // is drawn over it, and the shell's screen never shows in between.
+  // is drawn over it, long enough to be read, and the shell's screen never
+  // shows in between.
+  ASSERT_TRUE(session.WaitForText("Loading Program")) << session.Screen();
+  const auto loadingShown = std::chrono::steady_clock::now();
   ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
+  EXPECT_GE(std::chrono::steady_clock::now() - loadingShown, kLoadingReadable);
   ExpectScreenKept(session, handOff, "Loading Program", "PALABROMATICOS");
   EXPECT_FALSE(session.TerminalState().mainScreen);
   ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
@@ -78,8 +86,9 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
 }
 
 // Steps through infopgs's three pages; the start of praxo that follows
-// fails, and the program ends with the terminal as it was.
-void PageThroughToAFailedStart(e2e::PtySession& session) {
+// fails, and the program ends with the status given and the terminal as it
+// was.
+void PageThroughToAFailedStart(e2e::PtySession& session, int status) {
   for (int page = 0; page < 3; ++page) {
     ASSERT_TRUE(session.WaitForText("Continue")) << session.Screen();
     session.WaitForQuiet(e2e::milliseconds(50));
@@ -88,7 +97,7 @@ void PageThroughToAFailedStart(e2e::PtySession& session) {
   }
   const auto code = session.WaitForExit();
   ASSERT_TRUE(code.has_value()) << session.Screen();
-  EXPECT_NE(*code, 0);
+  EXPECT_EQ(*code, status);
   EXPECT_TRUE(session.TerminalState().Restored());
 }
 
@@ -102,7 +111,7 @@ TEST(PraxoInfopgs, APraxoThatCannotStartGivesBackTheShellsScreen) {
   folder.Write("data-home/lexor-spanish", "not a folder");
   e2e::PtySession session(
       e2e::Launch("infopgs", {"--mute"}).In(folder.Path()).Environment("XDG_DATA_HOME=" + dataHome.string()));
-  PageThroughToAFailedStart(session);
+  PageThroughToAFailedStart(session, 1);
   EXPECT_NE(session.Screen().find("praxo: the course folder"), std::string::npos) << session.Screen();
 }
 
@@ -113,7 +122,8 @@ TEST(PraxoInfopgs, InfopgsAloneSaysWhenPraxoIsMissing) {
   std::filesystem::create_directory(lonely);
   std::filesystem::copy_file(e2e::BinaryDirectory() / "infopgs", lonely / "infopgs");
   e2e::PtySession session(e2e::Launch((lonely / "infopgs").string(), {"--mute"}).In(folder.Path()));
-  PageThroughToAFailedStart(session);
+  // 127, as a shell says it cannot find a program: 2 is a wrong option.
+  PageThroughToAFailedStart(session, 127);
   EXPECT_NE(session.Screen().find("PRAXO was not found"), std::string::npos) << session.Screen();
 }
 

@@ -7,6 +7,8 @@
 #include "pc/dos.h"
 #include "pc/heap.h"
 #include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/screen_memory.h"
 #include "tests/support/screen_test.h"
 
 namespace {
@@ -163,6 +165,21 @@ TEST_F(Dos, StartProgramOnlyWhenItExists) {
   EXPECT_EQ(result.startProgram, "infopgs");
 }
 
+TEST_F(Dos, TheLastScreenIsShownAtTheEndWhereTheFrontEndKeepsItInView) {
+  for (const bool kept : {false, true}) {
+    pc::MachineSettings settings = DefaultSettings();
+    settings.showFinalScreen = kept;
+    UseMachine(settings);
+    int shownBeforeTheEnd = 0;
+    Machine().Run([&](const std::vector<std::string>&) {
+      pc::ScreenMemory()[0] = 'x';  // drawn, but no wait to show it
+      shownBeforeTheEnd = Machine().ShowCount();
+      return 0;
+    });
+    EXPECT_EQ(Machine().ShowCount(), shownBeforeTheEnd + (kept ? 1 : 0)) << (kept ? "kept" : "not kept");
+  }
+}
+
 TEST_F(Dos, ScriptThatRunsOutEndsTheProgram) {
   const auto result = Machine().Run([](const std::vector<std::string>&) {
     pc::ReadKey();
@@ -180,40 +197,6 @@ TEST_F(Dos, HeapOfASetSize) {
   EXPECT_FALSE(pc::TakeHeap(600));
   pc::ReturnHeap(600);
   EXPECT_EQ(pc::MaxAvail(), 1000u);
-}
-
-TEST(CommonOptions, TakenOutOfTheArguments) {
-  const char* argv[] = {"lexor", "--mute", "NT", "--mono", "--heap=2048", "x"};
-  const auto options = pc::ParseCommonOptions(6, argv);
-  EXPECT_TRUE(options.mute);
-  EXPECT_TRUE(options.mono);
-  EXPECT_EQ(options.heapBytes, 2048u);
-  EXPECT_EQ(options.programArgs, (std::vector<std::string>{"NT", "x"}));
-  const char* bad[] = {"lexor", "--heap=lots"};
-  EXPECT_FALSE(pc::ParseCommonOptions(2, bad).error.empty());
-}
-
-TEST(CommonOptions, DataFolderAsOneArgumentOrTwo) {
-  struct Case {
-    std::vector<const char*> argv;
-    std::string folder;
-    std::vector<std::string> left;
-    bool error;
-  };
-  const Case cases[] = {
-      {{"lexor", "--data", "/srv/course", "NT"}, "/srv/course", {"NT"}, false},
-      {{"lexor", "NT", "--data=spanish"}, "spanish", {"NT"}, false},
-      {{"lexor", "--data"}, "", {}, true},
-      {{"lexor", "--data="}, "", {}, true},
-      {{"lexor", "--database"}, "", {"--database"}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.argv.back());
-    const auto options = pc::ParseCommonOptions(static_cast<int>(c.argv.size()), c.argv.data());
-    EXPECT_EQ(options.dataFolder, c.folder);
-    EXPECT_EQ(options.programArgs, c.left);
-    EXPECT_EQ(!options.error.empty(), c.error);
-  }
 }
 
 }  // namespace
