@@ -26,7 +26,6 @@
 #include <string>
 
 #include "pc/dos.h"
-#include "pc/dos_host.h"
 #include "tests/pc/syscall_kills.h"
 #include "tests/support/replace_pause.h"
 #include "tests/support/screen_test.h"
@@ -180,7 +179,8 @@ TEST_F(InPlace, AKillAtAnyMomentLeavesTheOldFileOrTheNewOne) {
           // The next start, as the learner.
           const pid_t start = ::fork();
           if (start == 0) {
-            asLearner([&] { dos::RecoverInterruptedRewrites(State().string()); });
+            // (A new machine settles what the killed one left.)
+            asLearner([&] { const pc::headless::HeadlessMachine next(settings); });
             ::_exit(0);
           }
           int status = 0;
@@ -216,10 +216,15 @@ TEST_F(InPlaceCopies, ARewriteGoingOnIsLeftAlone) {
   std::ofstream(StateFolder() / "rewrite-0000ABCD") << "lexor-spanish rewrite 1\nfolder 4\n/tmp\n";
   const int copy = ::open((StateFolder() / "rewrite-0000ABCD").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(copy, LOCK_EX), 0);
-  dos::RecoverInterruptedRewrites(StateFolder().string());
+  const auto start = [this] {
+    pc::MachineSettings settings = DefaultSettings();
+    settings.stateFolder = StateFolder().string();
+    UseMachine(settings);
+  };
+  start();
   EXPECT_TRUE(fs::exists(StateFolder() / "rewrite-0000ABCD"));
   ::close(copy);
-  dos::RecoverInterruptedRewrites(StateFolder().string());
+  start();
   EXPECT_FALSE(fs::exists(StateFolder() / "rewrite-0000ABCD")) << "a copy cut short, once nobody holds it";
 }
 
