@@ -154,6 +154,7 @@ RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings, const 
   // one takes it over.
   if (!result.startProgram.empty()) detail::ShowScreen();
   result.message = state.consoleTranscript + result.message;
+  result.notices = state.notices;
   return result;
 }
 

@@ -18,6 +18,7 @@
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/course_folder.h"
 #include "pc/terminal/key_decoder.h"
+#include "pc/terminal/notices.h"
 #include "pc/terminal/program_files.h"
 #include "pc/terminal/screen_painter.h"
 #include "pc/terminal/signals.h"
@@ -188,7 +189,10 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   const std::string message = Cp437ToUtf8(result.message);
   std::fwrite(message.data(), 1, message.size(), stdout);
   std::fflush(stdout);
+  std::vector<std::string> notices = TakeHandedOnNotices();
+  notices.insert(notices.end(), result.notices.begin(), result.notices.end());
   if (!result.startProgram.empty()) {
+    HandOnNotices(notices);
     ExecuteProgram(programFolder, result.startProgram, OptionsToPassOn(options, folder));
     const int reason = errno;
     session->Restore();
@@ -196,6 +200,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
                  std::strerror(reason));
     return kCannotStartExit;
   }
+  PrintNotices(info.name, notices);
   // Ended by a signal: so the shell learns it too.
   if (endSignal != 0) signals::EndBySignal(endSignal);
   return result.exitCode;

@@ -1,8 +1,10 @@
 #include "pc/web/web_run.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <set>
+#include <vector>
 
 #include "pc/code_page.h"
 #include "pc/web/page_imports.h"
@@ -35,6 +37,7 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
   MachineSettings settings;
   settings.directory = LearnerFolder();
   std::string name = NextProgram();
+  std::vector<std::string> notices;  // of the programs since the last end, for the page to show then
   for (;;) {
     const auto program = programs.find(name);
     if (program == programs.end()) {
@@ -50,11 +53,17 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
       result.exitCode = kFailureExit;
       result.message = failure.what();
     }
+    for (const std::string& notice : result.notices) {
+      if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(notice);
+    }
     if (!result.startProgram.empty()) {
       name = result.startProgram;  // as the program asked, with no pause
       continue;
     }
-    page_program_ended(result.exitCode, Cp437ToUtf8(result.message).c_str());
+    std::string message = Cp437ToUtf8(result.message);
+    for (const std::string& notice : notices) message += notice + "\n";
+    notices.clear();
+    page_program_ended(result.exitCode, message.c_str());
     name = NextProgram();
   }
 }
