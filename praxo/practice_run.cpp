@@ -1,6 +1,8 @@
 #include "praxo/practice_run.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "praxo/convert_marks.h"
@@ -8,6 +10,7 @@
 #include "praxo/set_choice.h"
 #include "praxo/state.h"
 #include "praxo/unit_file.h"
+#include "progress/log_append.h"
 
 namespace praxo {
 namespace {
@@ -26,7 +29,7 @@ constexpr std::string_view kScoreText = "Hay una serenata si hay 15+ correcto.  
 constexpr std::string_view kScoreContinue = "               Press ENTER to Continue  ";
 constexpr int kSerenadeScore = 15;
 
-enum class ItemOutcome { Done, Abandoned };
+enum class ItemOutcome { Matched, Missed, Abandoned };
 
 ItemOutcome AskItem(const PracticeItem& item) {
   console::ClearScreen();
@@ -55,8 +58,9 @@ ItemOutcome AskItem(const PracticeItem& item) {
     console::PrintEmptyLine();
     console::PrintEmptyLine();
     console::TextEntry(kItemContinue);
+    return ItemOutcome::Missed;
   }
-  return ItemOutcome::Done;
+  return ItemOutcome::Matched;
 }
 
 void ShowScore() {
@@ -74,10 +78,14 @@ void ShowScore() {
 
 void RunPractice() {
   ReadUnit();
+  std::vector<std::string> missed;  // the answer texts, for the progress log
   for (const PracticeItem& item : PracticeItems) {
-    if (AskItem(item) == ItemOutcome::Abandoned) return;
+    const ItemOutcome outcome = AskItem(item);
+    if (outcome == ItemOutcome::Abandoned) return;
+    if (outcome == ItemOutcome::Missed) missed.push_back(item.answerText);
   }
   if (std::fmod(FileNumber, kStoryUnitSpacing) != 0) SaveRotatedUnit();
+  progress::LogPracticeRun(UnitEntry, ReverseDirection, PracticeItems.size(), Score, missed);
   ShowScore();
   if (Score >= kSerenadeScore) OfferSerenade();
 }

@@ -18,6 +18,7 @@
 #include "lexor/vocab/vocabulary.h"
 #include "pc/clock.h"
 #include "pc/keyboard.h"
+#include "progress/log_append.h"
 
 namespace lexor {
 
@@ -144,6 +145,7 @@ void RunTest() {
           FlushKeys();
           MarkAnswer(*cur);
           PauseAfterMarking();
+          if (completed) progress::LogTestRun(TestLevel, TestQuestionCount, correct);
           if (completed) MessageBox(0, 0, kCompletedAttr, TestCompletedText, KeySet{' '});
         }
         LastChar = 0;

@@ -48,6 +48,12 @@ std::vector<std::string> Lines(const std::string& bytes) {
   return lines;
 }
 
+// The folder's files once a run has finished: the progress log joins them.
+std::set<std::string> WithTheLog(std::set<std::string> files) {
+  files.insert("PROGRESS.TSV");
+  return files;
+}
+
 std::vector<Item> Items(const std::string& bytes) {
   std::vector<Item> items;
   for (const std::string& line : Lines(bytes)) {
@@ -248,7 +254,7 @@ TEST_F(PraxoInTerminal, KilledDuringTheRewriteTheUnitIsWholeEitherWay) {
     next.Send(kEnter);
     ASSERT_TRUE(next.WaitForText("Su marca es  0 ")) << next.Screen();
     EXPECT_EQ(FileText("UNIT5.DAT"), Rotated(left));
-    EXPECT_EQ(folder_.Names(), files);
+    EXPECT_EQ(folder_.Names(), WithTheLog(files));
     next.Send(kEnter);
     ASSERT_TRUE(next.WaitForText(kMenuPrompt)) << next.Screen();
     next.Send(std::string("1") + kEnter);
@@ -283,7 +289,7 @@ TEST_F(PraxoInTerminal, CtrlCDuringTheRewriteWaitsForIt) {
   EXPECT_EQ(session.WaitForExit(), 128 + SIGINT);
   EXPECT_TRUE(session.TerminalState().Restored());
   EXPECT_EQ(FileText("UNIT5.DAT"), Rotated(before));
-  EXPECT_EQ(folder_.Names(), files) << "nothing left behind";
+  EXPECT_EQ(folder_.Names(), WithTheLog(files)) << "nothing left behind";
 }
 
 }  // namespace

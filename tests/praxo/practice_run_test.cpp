@@ -225,7 +225,8 @@ TEST_F(PraxoRun, ALinkedUnitRotatesWhereTheLinkLeads) {
   ExpectRow(20, kMenuPrompt);
   EXPECT_TRUE(fs::is_symlink(Files().Path() / "UNIT5.DAT")) << "the link stays";
   EXPECT_EQ(Files().Read("shared/unit5.txt"), UnitFileBytes(Rotated(items)));
-  EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "shared", "UNIT5.DAT"}));
+  EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "shared", "UNIT5.DAT", "PROGRESS.TSV"}))
+      << "the progress log beside the link, nothing else";
 }
 
 TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
