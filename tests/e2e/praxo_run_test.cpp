@@ -293,3 +293,44 @@ TEST_F(PraxoInTerminal, CtrlCDuringTheRewriteWaitsForIt) {
 }
 
 }  // namespace
+
+// A progress log that cannot be written: the runs end as ever, and the
+// terminal says so once, after the program's screens.
+TEST_F(PraxoInTerminal, ALogThatCannotBeWrittenIsNoticedOnceAtTheEnd) {
+  CopyShipped("set1.lst");
+  folder_.Write("UNIT20.DAT", "\"cat\",\"gato\"\r\n\"dog\",\"perro\"\r\n");
+  folder_.Write("PROGRESS.TSV", "");
+  fs::permissions(folder_.Path() / "PROGRESS.TSV", fs::perms::owner_read);
+  e2e::PtySession session(Praxo());
+  ASSERT_NO_FATAL_FAILURE(StartUnit(session, "20", false));
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(session, Items(FileText("UNIT20.DAT"))));
+    session.Send(kEnter);
+    ASSERT_TRUE(session.WaitForText("Su marca es  0 ")) << session.Screen();
+    session.Send(kEnter);
+    ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+    if (run == 2) break;
+    // The unit again, from the menu.
+    session.Send(std::string("4") + kEnter);
+    ASSERT_TRUE(session.WaitForText("Select Set Number 1 or 2")) << session.Screen();
+    session.Send(std::string("1") + kEnter);
+    ASSERT_TRUE(session.WaitForText("Accented Upper Case Are NOT Used")) << session.Screen();
+    session.Send(kEnter);
+    ASSERT_TRUE(session.WaitForText("Select 1 Thru 40 or Enter esc")) << session.Screen();
+    session.Send(std::string("20") + kEnter);
+    ASSERT_TRUE(session.WaitForText("Reverse to Spanish - English")) << session.Screen();
+    session.Send(kEnter);
+    ASSERT_TRUE(session.WaitForRowText(1, "Unit #  20 ")) << session.Screen();
+  }
+  EXPECT_EQ(session.Output().find("progress log"), std::string::npos) << "nothing while the program runs";
+  session.Send(std::string("1") + kEnter);
+  EXPECT_EQ(session.WaitForExit(), 0);
+  const std::string notice =
+      "praxo: a finished run could not be added to your progress log, PROGRESS.TSV in the course folder: the course "
+      "folder or the log is read-only.\r\n";
+  const std::string& output = session.Output();
+  ASSERT_GE(output.size(), notice.size());
+  EXPECT_EQ(output.substr(output.size() - notice.size()), notice);
+  EXPECT_EQ(output.find("progress log"), output.rfind("progress log")) << "once";
+  EXPECT_TRUE(session.TerminalState().Restored());
+}
