@@ -65,18 +65,17 @@ bool LastRunBefore(const ProgressLine& a, const ProgressLine& b) {
 std::vector<MissedAnswer> MissedMost(const std::vector<RunRecord>& runs, std::chrono::sys_days today) {
   struct Count {
     int times = 0;
-    std::size_t lastRun = 0;  // the latest run that missed it
+    std::pair<std::chrono::sys_days, ClockTime> lastMissed{};  // the latest run that missed it
     std::vector<std::string> units;
   };
   std::map<std::string, Count> counts;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const RunRecord& run = runs[i];
+  for (const RunRecord& run : runs) {
     const int age = DaysBetween(std::chrono::sys_days{run.date}, today);
     if (age < 0 || age >= kMissedDays) continue;
     for (const std::string& text : run.missed) {
       Count& count = counts[text];
       ++count.times;
-      count.lastRun = i;
+      count.lastMissed = std::max(count.lastMissed, std::pair{std::chrono::sys_days{run.date}, run.time});
       if (std::find(count.units.begin(), count.units.end(), run.unit) == count.units.end()) {
         count.units.push_back(run.unit);
       }
@@ -85,7 +84,7 @@ std::vector<MissedAnswer> MissedMost(const std::vector<RunRecord>& runs, std::ch
   std::vector<std::pair<std::string, Count>> ranked(counts.begin(), counts.end());
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
     if (a.second.times != b.second.times) return a.second.times > b.second.times;
-    return a.second.lastRun > b.second.lastRun;
+    return a.second.lastMissed > b.second.lastMissed;
   });
   if (ranked.size() > kMissedShown) ranked.resize(kMissedShown);
   std::vector<MissedAnswer> missed;

@@ -77,30 +77,24 @@ void TestTable(Writer& out, const Summary& summary) {
   }
 }
 
-std::string UnitName(const ProgressLine& line, bool ascii) {
-  return "unit " + line.unit + " " + DirectionShort(line.direction, ascii);
-}
-
 void PractiseNext(Writer& out, const Summary& summary) {
-  out.Line("Practise next (the oldest first)");
+  out.Line("Practise next (the oldest first; a good run scores 15 or more)");
   if (summary.units.empty()) {
     out.Line("  No unit practised yet.");
     return;
   }
   if (summary.practiseNext.empty()) {
     const ProgressLine& soonest = summary.units[*summary.nextDue];
-    out.Line("  Nothing is due today. Next: " + UnitName(soonest, out.Ascii()) + " on " + DateText(soonest.dueDate) +
-             ".");
+    out.Line("  Nothing is due today. Next: unit " + soonest.unit + " " +
+             DirectionShort(soonest.direction, out.Ascii()) + " on " + DateText(soonest.dueDate) + ".");
     return;
   }
-  std::size_t nameWidth = 0;
-  for (const std::size_t index : summary.practiseNext) {
-    nameWidth = std::max(nameWidth, Columns(UnitName(summary.units[index], out.Ascii())));
-  }
+  out.Line("  " + PadRight("Unit", kUnitWidth) + "  " + PadRight("Dir", kDirectionWidth) + "  " +
+           PadRight("Title", kTitleWidth) + "  Why");
   for (const std::size_t index : summary.practiseNext) {
     const ProgressLine& line = summary.units[index];
-    out.Line("  " + PadRight(UnitName(line, out.Ascii()), nameWidth) + "  " + DueReason(line) +
-             (line.title.empty() ? "" : "  (" + line.title + ")"));
+    out.Line("  " + PadLeft(line.unit, kUnitWidth) + "  " + DirectionShort(line.direction, out.Ascii()) + "  " +
+             PadRight(line.title, kTitleWidth, out.Ascii() ? "..." : "…") + "  " + DueReason(line));
   }
 }
 
@@ -145,8 +139,8 @@ std::string DueReason(const ProgressLine& line) {
   if (line.goodInARow == 0) return "last score " + UnitScore(line.last) + ", below 15";
   const std::size_t step = std::min<std::size_t>(static_cast<std::size_t>(line.goodInARow), std::size(kSpacingDays));
   const int days = kSpacingDays[step - 1];
-  return "due since " + DateText(line.dueDate) + ", " + Number(days) + (days == 1 ? " day" : " days") + " after " +
-         (line.goodInARow == 1 ? std::string("a run") : Number(line.goodInARow) + " runs in a row") + " of 15+";
+  return (line.goodInARow == 1 ? std::string("1 good run") : Number(line.goodInARow) + " good runs in a row") +
+         ", due after " + Number(days) + (days == 1 ? " day" : " days");
 }
 
 std::string NothingYet(const std::string& logPath) {

@@ -23,7 +23,8 @@ std::string NothingYet(const std::string& logPath);
 // fewer items.
 std::string UnitScore(const Score& score);
 
-// Why a PRAXO line is due: a low last score, or the days since its good runs.
+// Why a PRAXO line is due: a low last score, or its good runs in a row and
+// the days of rest they earn.
 std::string DueReason(const ProgressLine& line);
 
 // The score chart of a line: one character a run (its height the score),
