@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kPracticeProgram = "praxo";
 constexpr std::string_view kLoading = "Loading Program";
 constexpr std::string_view kPracticeMissing = "The practice program PRAXO was not found beside INFOPGS.\r\n";
+// The exit status then, as a shell's for a program it cannot find.
+constexpr int kPracticeMissingExit = 127;
 
 void PrintLines(std::span<const std::string_view> lines) {
   for (std::string_view line : lines) console::PrintLine(line);
@@ -50,7 +52,7 @@ int InfopgsMain(const std::vector<std::string>&) {
   // Still here: the practice program is not there. The report stays on the
   // user's terminal after the program has ended.
   pc::dos::WriteConsole(kPracticeMissing);
-  return pc::dos::error::kFileNotFound;
+  return kPracticeMissingExit;
 }
 
 }  // namespace infopgs

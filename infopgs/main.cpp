@@ -2,5 +2,11 @@
 #include "pc/terminal/terminal.h"
 
 int main(int argc, char** argv) {
-  return pc::terminal::Run(argc, argv, {"infopgs", "INFOPGS - information and order form", ""}, infopgs::InfopgsMain);
+  return pc::terminal::Run(argc, argv,
+                           {"infopgs",
+                            "INFOPGS - information and order form",
+                            "",
+                            {},
+                            "passed on to praxo, which then works in the folder DIR"},
+                           infopgs::InfopgsMain);
 }

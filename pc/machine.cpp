@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -156,44 +155,6 @@ RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings, const 
   result.message = state.consoleTranscript + result.message;
   result.notices = state.notices;
   return result;
-}
-
-CommonOptions ParseCommonOptions(int argc, const char* const* argv) {
-  CommonOptions options;
-  constexpr std::string_view kHeapOption = "--heap=";
-  constexpr std::string_view kDataOption = "--data";
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--mute") {
-      options.mute = true;
-    } else if (arg == "--mono") {
-      options.mono = true;
-    } else if (arg == "--help") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (arg == kDataOption || (arg.starts_with(kDataOption) && arg[kDataOption.size()] == '=')) {
-      const bool joined = arg.size() > kDataOption.size();
-      if (!joined && i + 1 == argc) {
-        options.error = "--data takes a folder, as in --data ~/spanish";
-      } else {
-        options.dataFolder = joined ? std::string(arg.substr(kDataOption.size() + 1)) : std::string(argv[++i]);
-        if (options.dataFolder.empty()) options.error = "--data takes a folder, as in --data ~/spanish";
-      }
-    } else if (arg.starts_with(kHeapOption)) {
-      const std::string_view number = arg.substr(kHeapOption.size());
-      std::size_t bytes = 0;
-      const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), bytes);
-      if (error != std::errc() || end != number.data() + number.size() || number.empty()) {
-        options.error = "--heap takes a number of bytes, as in --heap=65536";
-      } else {
-        options.heapBytes = bytes;
-      }
-    } else {
-      options.programArgs.emplace_back(arg);
-    }
-  }
-  return options;
 }
 
 }  // namespace pc

@@ -52,19 +52,4 @@ void InstallMachine(FrontEnd& frontEnd, const MachineSettings& settings);
 // Forgets the current machine if it belongs to this front end.
 void RemoveMachine(FrontEnd& frontEnd);
 
-// The machine's own options, common to the programs.
-struct CommonOptions {
-  bool mute = false;
-  bool mono = false;
-  bool help = false;
-  bool version = false;
-  std::size_t heapBytes = kDefaultHeapBytes;
-  std::string dataFolder;                // --data DIR (or --data=DIR): the folder to work in; empty: not given
-  std::vector<std::string> programArgs;  // what is left for the program
-  std::string error;                     // a malformed option, or empty
-};
-// Takes --mute, --mono, --help, --version, --heap=BYTES and --data DIR out
-// of argv (after argv[0]); every other argument stays, in order.
-CommonOptions ParseCommonOptions(int argc, const char* const* argv);
-
 }  // namespace pc

@@ -226,6 +226,11 @@ int Check(const std::vector<std::string>&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return pc::terminal::Run(
-      argc, argv, {"termcheck", "termcheck: shows how this terminal draws and types the emulated PC", ""}, Check);
+  return pc::terminal::Run(argc, argv,
+                           {"termcheck",
+                            "termcheck: shows how this terminal draws and types the emulated PC",
+                            "",
+                            {},
+                            "accepted as the other programs take it; termcheck reads and writes no files"},
+                           Check);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "pc/code_page.h"
+#include "pc/common_options.h"
 #include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/course_folder.h"
@@ -29,12 +30,14 @@ namespace pc::terminal {
 namespace {
 
 constexpr int kFailureExit = 1;
-constexpr int kUsageExit = 2;
 constexpr int kCannotStartExit = 127;  // as a shell says a program cannot be run
 constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kHelpOptionColumn = 18;  // where the options' lines in --help begin
+constexpr std::string_view kDataOption = "--data";
 
-// Words filled into lines of at most kHelpWidth columns, each indented.
-std::string Wrapped(std::string_view text, std::string_view indent) {
+// Words filled into lines of at most kHelpWidth columns, each indented; the
+// first line begins with `first` instead, when given (as long as the indent).
+std::string Wrapped(std::string_view text, std::string_view indent, std::string_view first = {}) {
   std::string lines;
   std::size_t lineLength = 0;
   std::size_t at = 0;
@@ -46,7 +49,7 @@ std::string Wrapped(std::string_view text, std::string_view indent) {
       lineLength = 0;
     }
     if (lineLength == 0) {
-      lines += indent;
+      lines += lines.empty() && !first.empty() ? first : indent;
       lineLength = indent.size();
     } else {
       lines += ' ';
@@ -60,20 +63,15 @@ std::string Wrapped(std::string_view text, std::string_view indent) {
 }
 
 void PrintHelp(const ProgramInfo& info, const std::string& folderLine) {
-  std::printf("%s\n\nUsage: %s [options]%s%s\n\n", info.title.c_str(), info.name.c_str(),
+  std::printf("%s\n\nUsage: %s [options]%s%s\n\nOptions:\n", info.title.c_str(), info.name.c_str(),
               info.usage.empty() ? "" : " ", info.usage.c_str());
-  std::printf(
-      "Options:\n"
-      "  --mute          no sound\n"
-      "  --mono          a monochrome display (also on a terminal of fewer than 8 colours)\n"
-      "  --heap=BYTES    the size of the program's heap (default %zu)\n",
-      kDefaultHeapBytes);
-  if (!info.files.anyOf.empty()) {
-    std::printf("  --data DIR      work in the folder DIR (filled with the course if new or empty)\n");
+  for (const OptionRule& rule : CommonOptionRules()) {
+    const std::string& help =
+        rule.name == kDataOption && !info.dataFolderHelp.empty() ? info.dataFolderHelp : rule.help;
+    std::string shown = "  " + std::string(rule.shown);
+    shown.resize(std::max(shown.size() + 1, kHelpOptionColumn), ' ');
+    std::fputs(Wrapped(help, std::string(shown.size(), ' '), shown).c_str(), stdout);
   }
-  std::printf(
-      "  --help          this text\n"
-      "  --version       the program's name and version, its folder and whether it has sound\n");
   if (folderLine.empty()) return;
   const std::string package = kPackageName;
   std::printf("\nFiles:\n%s\n%s",
@@ -90,6 +88,13 @@ void PrintVersion(const ProgramInfo& info, const CommonOptions& options, const s
   if (!folderLine.empty()) std::printf("%s\n", folderLine.c_str());
   const std::string whyNot = options.mute ? "--mute" : AudioOutput::WhyNoSound();
   std::printf("sound: %s\n", whyNot.empty() ? "on" : ("off (" + whyNot + ")").c_str());
+}
+
+// NO_COLOR set and not empty asks for no colours, as the informal standard
+// of that name has it: the monochrome display.
+bool NoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && *noColour != '\0';
 }
 
 // Typed and shown characters are UTF-8. Where the locale is not (an unset
@@ -116,7 +121,8 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   const CommonOptions options = ParseCommonOptions(argc, argv);
   if (!options.error.empty()) {
     TerminalSession::LeaveHandedOverScreen();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", info.name.c_str(), options.error.c_str(), info.name.c_str());
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", info.name.c_str(), options.error.c_str(),
+                 info.name.c_str());
     return kUsageExit;
   }
   const Places places = Places::OfProcess(options.dataFolder);
@@ -156,7 +162,9 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   int endSignal = 0;
   {
     MachineSettings settings;
-    settings.adapter = options.mono || session->palette() == Palette::Monochrome ? Adapter::Monochrome : Adapter::Vga;
+    settings.adapter = options.mono || NoColourAsked() || session->palette() == Palette::Monochrome
+                           ? Adapter::Monochrome
+                           : Adapter::Vga;
     settings.heapBytes = options.heapBytes;
     settings.directory = folder.path;
     const host::HostClock clock;

@@ -9,15 +9,20 @@
 
 namespace pc::terminal {
 
+// The exit status for a command line that is wrong, as GNU programs have it.
+inline constexpr int kUsageExit = 2;
+
 struct ProgramInfo {
   std::string name;     // file name of the program, as another one starts it
   std::string title;    // one line for --help and --version
   std::string usage;    // the program's own arguments, for --help
   CourseFiles files = {};  // what marks a folder as holding the program's files; none: it uses none
+  std::string dataFolderHelp = {};  // what --data does, for a program that uses no files itself
 };
 
 // The whole life of a program in a terminal: parses the common options
-// (--mute, --mono, --help, --version, --heap=BYTES, --data DIR), chooses
+// (pc/common_options.h; a wrong one is named on standard error and ends the
+// program with kUsageExit), chooses
 // and readies the folder the program works in (course_folder.h), sets the
 // terminal up, runs main on the machine, restores the terminal, prints what the program
 // left for the console (a run-time error line), and starts the next program

@@ -78,8 +78,9 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
 }
 
 // Steps through infopgs's three pages; the start of praxo that follows
-// fails, and the program ends with the terminal as it was.
-void PageThroughToAFailedStart(e2e::PtySession& session) {
+// fails, and the program ends with the status given and the terminal as it
+// was.
+void PageThroughToAFailedStart(e2e::PtySession& session, int status) {
   for (int page = 0; page < 3; ++page) {
     ASSERT_TRUE(session.WaitForText("Continue")) << session.Screen();
     session.WaitForQuiet(e2e::milliseconds(50));
@@ -88,7 +89,7 @@ void PageThroughToAFailedStart(e2e::PtySession& session) {
   }
   const auto code = session.WaitForExit();
   ASSERT_TRUE(code.has_value()) << session.Screen();
-  EXPECT_NE(*code, 0);
+  EXPECT_EQ(*code, status);
   EXPECT_TRUE(session.TerminalState().Restored());
 }
 
@@ -102,7 +103,7 @@ TEST(PraxoInfopgs, APraxoThatCannotStartGivesBackTheShellsScreen) {
   folder.Write("data-home/lexor-spanish", "not a folder");
   e2e::PtySession session(
       e2e::Launch("infopgs", {"--mute"}).In(folder.Path()).Environment("XDG_DATA_HOME=" + dataHome.string()));
-  PageThroughToAFailedStart(session);
+  PageThroughToAFailedStart(session, 1);
   EXPECT_NE(session.Screen().find("praxo: the course folder"), std::string::npos) << session.Screen();
 }
 
@@ -113,7 +114,8 @@ TEST(PraxoInfopgs, InfopgsAloneSaysWhenPraxoIsMissing) {
   std::filesystem::create_directory(lonely);
   std::filesystem::copy_file(e2e::BinaryDirectory() / "infopgs", lonely / "infopgs");
   e2e::PtySession session(e2e::Launch((lonely / "infopgs").string(), {"--mute"}).In(folder.Path()));
-  PageThroughToAFailedStart(session);
+  // 127, as a shell says it cannot find a program: 2 is a wrong option.
+  PageThroughToAFailedStart(session, 127);
   EXPECT_NE(session.Screen().find("PRAXO was not found"), std::string::npos) << session.Screen();
 }
 

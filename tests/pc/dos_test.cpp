@@ -182,38 +182,4 @@ TEST_F(Dos, HeapOfASetSize) {
   EXPECT_EQ(pc::MaxAvail(), 1000u);
 }
 
-TEST(CommonOptions, TakenOutOfTheArguments) {
-  const char* argv[] = {"lexor", "--mute", "NT", "--mono", "--heap=2048", "x"};
-  const auto options = pc::ParseCommonOptions(6, argv);
-  EXPECT_TRUE(options.mute);
-  EXPECT_TRUE(options.mono);
-  EXPECT_EQ(options.heapBytes, 2048u);
-  EXPECT_EQ(options.programArgs, (std::vector<std::string>{"NT", "x"}));
-  const char* bad[] = {"lexor", "--heap=lots"};
-  EXPECT_FALSE(pc::ParseCommonOptions(2, bad).error.empty());
-}
-
-TEST(CommonOptions, DataFolderAsOneArgumentOrTwo) {
-  struct Case {
-    std::vector<const char*> argv;
-    std::string folder;
-    std::vector<std::string> left;
-    bool error;
-  };
-  const Case cases[] = {
-      {{"lexor", "--data", "/srv/course", "NT"}, "/srv/course", {"NT"}, false},
-      {{"lexor", "NT", "--data=spanish"}, "spanish", {"NT"}, false},
-      {{"lexor", "--data"}, "", {}, true},
-      {{"lexor", "--data="}, "", {}, true},
-      {{"lexor", "--database"}, "", {"--database"}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.argv.back());
-    const auto options = pc::ParseCommonOptions(static_cast<int>(c.argv.size()), c.argv.data());
-    EXPECT_EQ(options.dataFolder, c.folder);
-    EXPECT_EQ(options.programArgs, c.left);
-    EXPECT_EQ(!options.error.empty(), c.error);
-  }
-}
-
 }  // namespace
