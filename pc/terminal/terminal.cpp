@@ -65,13 +65,15 @@ std::string Wrapped(std::string_view text, std::string_view indent, std::string_
 void PrintHelp(const ProgramInfo& info, const std::string& folderLine) {
   std::printf("%s\n\nUsage: %s [options]%s%s\n\nOptions:\n", info.title.c_str(), info.name.c_str(),
               info.usage.empty() ? "" : " ", info.usage.c_str());
-  for (const OptionRule& rule : CommonOptionRules()) {
-    const std::string& help =
-        rule.name == kDataOption && !info.dataFolderHelp.empty() ? info.dataFolderHelp : rule.help;
-    std::string shown = "  " + std::string(rule.shown);
+  const auto printOption = [](std::string_view option, const std::string& help) {
+    std::string shown = "  " + std::string(option);
     shown.resize(std::max(shown.size() + 1, kHelpOptionColumn), ' ');
     std::fputs(Wrapped(help, std::string(shown.size(), ' '), shown).c_str(), stdout);
+  };
+  for (const OptionRule& rule : CommonOptionRules()) {
+    printOption(rule.shown, rule.name == kDataOption && !info.dataFolderHelp.empty() ? info.dataFolderHelp : rule.help);
   }
+  for (const auto& [option, help] : info.ownOptions) printOption(option, help);
   if (folderLine.empty()) return;
   const std::string package = kPackageName;
   std::printf("\nFiles:\n%s\n%s",
