@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "pc/terminal/terminal.h"
 #include "progress/log_file.h"
 #include "progress/plain_text.h"
 #include "progress/set_titles.h"
@@ -17,7 +18,6 @@
 namespace progress {
 namespace {
 
-constexpr int kUsageExit = 2;
 constexpr int kTmFirstYear = 1900;  // struct tm counts years from 1900
 constexpr std::string_view kProgress = "--progress";
 constexpr std::string_view kTsv = "--tsv";
@@ -74,6 +74,13 @@ void Print(const std::string& text, std::FILE* to = stdout) { std::fwrite(text.d
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> ViewOptionsHelp() {
+  return {{"--progress", "print your progress (the runs kept in " + std::string(kLogName) +
+                             " in the folder the program works in) and what to practise next, and end"},
+          {"--ascii", "with --progress: in plain ASCII (so also when the output is not UTF-8)"},
+          {"--tsv", "with --progress: the log as it is (tab-separated)"}};
+}
+
 bool AsksForProgress(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -87,7 +94,7 @@ int ShowProgress(int argc, const char* const* argv, const std::string& program,
   const ViewOptions options = Parse(argc, argv);
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), options.error.c_str(), program.c_str());
-    return kUsageExit;
+    return pc::terminal::kUsageExit;
   }
   const pc::terminal::CourseFolder folder =
       pc::terminal::ChooseCourseFolder(files, pc::terminal::Places::OfProcess(options.dataFolder));

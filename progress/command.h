@@ -5,6 +5,8 @@
 // output; with `--ascii` in plain ASCII (so also when the output's locale
 // is not UTF-8); `--progress --tsv` prints the log as it is.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pc/terminal/course_folder.h"
 
@@ -12,6 +14,9 @@ namespace progress {
 
 // Whether the arguments ask for the view (--progress, --tsv or --ascii).
 bool AsksForProgress(int argc, const char* const* argv);
+
+// The view's options for --help (pc/terminal/terminal.h ProgramInfo).
+std::vector<std::pair<std::string, std::string>> ViewOptionsHelp();
 
 // Prints what the arguments ask for; returns the exit code: 0, or 2 for
 // arguments it does not take.

@@ -7,7 +7,9 @@ int main(int argc, char** argv) {
                                        "LEXOR - Spanish vocabulary lesson",
                                        "[NT]  skip the title screen",
                                        {{{"LEXOR.SCN"}, {"Spanish.src", "Spanish.phr", "Spanish.eng"}},
-                                        "LEXOR.SCN, or all three of Spanish.src, Spanish.phr and Spanish.eng"}};
+                                        "LEXOR.SCN, or all three of Spanish.src, Spanish.phr and Spanish.eng"},
+                                       "",
+                                       progress::ViewOptionsHelp()};
   if (progress::AsksForProgress(argc, argv)) return progress::ShowProgress(argc, argv, info.name, info.files);
   return pc::terminal::Run(argc, argv, info, lexor::LexorMain);
 }
