@@ -3,9 +3,11 @@
 // as praxo --progress, as JSON).
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
+#include "pc/web/page_imports.h"
 #include "progress/log_file.h"
 #include "progress/set_titles.h"
 #include "progress/summary.h"
@@ -87,10 +89,13 @@ std::string ReportJson(const std::string& folder, std::chrono::sys_days today) {
 }  // namespace
 }  // namespace progress
 
-// The summary of the log in `folder` on the day `today` (days since
-// 1 January 1970), as JSON; valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* progress_report(const char* folder, int today) {
+// The summary of the log in the learner's folder on the day `today` (days
+// since 1 January 1970), as JSON; valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* progress_report(int today) {
+  constexpr int kFolderSize = 256;
+  std::array<char, kFolderSize> folder{};
+  page_learner_folder(folder.data(), kFolderSize);
   static std::string report;
-  report = progress::ReportJson(folder, std::chrono::sys_days{std::chrono::days{today}});
+  report = progress::ReportJson(folder.data(), std::chrono::sys_days{std::chrono::days{today}});
   return report.c_str();
 }

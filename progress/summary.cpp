@@ -15,7 +15,10 @@ struct LineKey {
   std::string unit;
   Direction direction;
   int level;
-  auto operator<=>(const LineKey&) const = default;
+  bool operator<(const LineKey& other) const {
+    return std::tie(program, unit, direction, level) <
+           std::tie(other.program, other.unit, other.direction, other.level);
+  }
 };
 
 LineKey KeyOf(const RunRecord& run) {
