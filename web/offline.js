@@ -6,6 +6,7 @@ const kCache = 'lexor-site';
 const kSiteFiles = [
   './', 'index.html', 'style.css', 'page.js', 'test_hook.js', 'zip.js',
   'web_host.js', 'screen_canvas.js', 'key_input.js', 'speaker_audio.js', 'course_storage.js',
+  'progress_panel.js', 'progress_panel.css',
   'programs.js', 'programs.wasm', 'cp437-8x16.bin',
 ];
 

@@ -5,6 +5,7 @@
 import createPrograms from './programs.js';
 import { CourseStorage } from './course_storage.js';
 import { KeyInput } from './key_input.js';
+import { IsProgressLog, ProgressPanel } from './progress_panel.js';
 import { ScreenCanvas } from './screen_canvas.js';
 import { SpeakerAudio } from './speaker_audio.js';
 import { WebHost } from './web_host.js';
@@ -56,6 +57,9 @@ async function Main() {
   const storage = new CourseStorage();
   const host = new WebHost({ screen, speaker, storage, timeOfDay: MakeClock() });
   const keys = new KeyInput(element('keys'), (key) => host.pressKey(key));
+  const progress = new ProgressPanel({ controls: document.querySelector('.controls'), beside: element('screen-box'),
+                                       storage, focusKeys: () => keys.focus() });
+  host.on('wait', () => progress.logChanged());
 
   const sound = element('sound');
   sound.checked = !parameters.has('mute');
@@ -102,7 +106,7 @@ async function Main() {
     keys.focus();
   });
   element('download').addEventListener('click', () => {
-    const units = storage.files().filter(({ name }) => kUnitFile.test(name));
+    const units = storage.files().filter(({ name }) => kUnitFile.test(name) || IsProgressLog(name));
     Download(ZipFiles(units), 'my-units.zip');
     keys.focus();
   });
@@ -110,7 +114,7 @@ async function Main() {
   InstallTestHook({ host, storage, screen, speaker });
   host.start(ProgramInAddress());
   keys.focus();
-  await createPrograms({ host, preRun: [(module) => storage.attach(module.FS)] });
+  progress.attach(await createPrograms({ host, preRun: [(module) => storage.attach(module.FS)] }));
 
   // A copy of the site for visits without a network (where the browser
   // allows service workers: a secure origin, such as this machine), taken
