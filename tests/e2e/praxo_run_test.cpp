@@ -125,6 +125,11 @@ class PraxoInTerminal : public ::testing::Test {
     ASSERT_TRUE(session.WaitForText(kSpeedPrompt)) << session.Screen();
     session.Send(std::string("0") + kEnter);
     ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+    ASSERT_NO_FATAL_FAILURE(UnitFromMenu(session, unit, reverse));
+  }
+
+  // From the main menu to the first item of a unit of set 1.
+  static void UnitFromMenu(e2e::PtySession& session, const std::string& unit, bool reverse) {
     session.Send(std::string("4") + kEnter);
     ASSERT_TRUE(session.WaitForText("Select Set Number 1 or 2")) << session.Screen();
     session.Send(std::string("1") + kEnter);
@@ -309,18 +314,9 @@ TEST_F(PraxoInTerminal, ALogThatCannotBeWrittenIsNoticedOnceAtTheEnd) {
     ASSERT_TRUE(session.WaitForText("Su marca es  0 ")) << session.Screen();
     session.Send(kEnter);
     ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
-    if (run == 2) break;
-    // The unit again, from the menu.
-    session.Send(std::string("4") + kEnter);
-    ASSERT_TRUE(session.WaitForText("Select Set Number 1 or 2")) << session.Screen();
-    session.Send(std::string("1") + kEnter);
-    ASSERT_TRUE(session.WaitForText("Accented Upper Case Are NOT Used")) << session.Screen();
-    session.Send(kEnter);
-    ASSERT_TRUE(session.WaitForText("Select 1 Thru 40 or Enter esc")) << session.Screen();
-    session.Send(std::string("20") + kEnter);
-    ASSERT_TRUE(session.WaitForText("Reverse to Spanish - English")) << session.Screen();
-    session.Send(kEnter);
-    ASSERT_TRUE(session.WaitForRowText(1, "Unit #  20 ")) << session.Screen();
+    if (run == 1) {
+      ASSERT_NO_FATAL_FAILURE(UnitFromMenu(session, "20", false));
+    }
   }
   EXPECT_EQ(session.Output().find("progress log"), std::string::npos) << "nothing while the program runs";
   session.Send(std::string("1") + kEnter);
