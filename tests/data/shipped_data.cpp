@@ -23,14 +23,19 @@ std::vector<std::string> ShippedFileNames() {
   for (int unit = 1; unit <= kUnitCount; ++unit) names.push_back(UnitFileName(unit));
   for (int set = 1; set <= kSetListCount; ++set) names.push_back(SetListName(set));
   for (const std::string_view name : kVocabularyFiles) names.emplace_back(name);
+  names.emplace_back(kAcceptedAnswersFile);
   return names;
 }
 
 std::string Shown(std::string_view cp437) { return test_support::Concat("\"", test_support::Utf8(cp437), "\""); }
 
 std::string Where(const UnitItem& item) {
-  return item.file + " item " + std::to_string(item.number) + " " + Shown(item.english) + " / " +
-         Shown(item.spanish);
+  return item.file + " item " + std::to_string(item.number) + " " + Shown(item.english) + " / " + Shown(item.spanish);
+}
+
+std::string Where(const AcceptedAnswer& answer) {
+  return test_support::Concat(kAcceptedAnswersFile, " line ", std::to_string(answer.line), " ", Shown(answer.stored),
+                              " / ", Shown(answer.accepted));
 }
 
 ShippedDataTest::ShippedDataTest() {
@@ -71,6 +76,17 @@ std::vector<std::string> ShippedDataTest::AllTexts(const std::string& name) {
     ADD_FAILURE() << name << " is not read: " << FailureText(failure);
   }
   return texts;
+}
+
+std::vector<AcceptedAnswer> ShippedDataTest::AcceptedAnswers() {
+  const std::vector<std::string> texts = AllTexts(std::string(kAcceptedAnswersFile));
+  if (texts.size() % 2 != 0)
+    ADD_FAILURE() << kAcceptedAnswersFile << " ends in a text without its pair: " << Shown(texts.back());
+  std::vector<AcceptedAnswer> answers;
+  for (std::size_t i = 0; i + 1 < texts.size(); i += 2) {
+    answers.push_back({static_cast<int>(answers.size()) + 1, texts[i], texts[i + 1]});
+  }
+  return answers;
 }
 
 }  // namespace data_test

@@ -15,9 +15,10 @@ inline constexpr int kUnitCount = 40;
 inline constexpr int kUnitsPerSet = 20;
 inline constexpr int kSetListCount = kUnitCount / kUnitsPerSet;
 
-std::string UnitFileName(int unit);   // "UNIT7.DAT"
-std::string SetListName(int set);     // "set1.lst"
+std::string UnitFileName(int unit);  // "UNIT7.DAT"
+std::string SetListName(int set);    // "set1.lst"
 inline constexpr std::string_view kVocabularyFiles[] = {"Spanish.src", "Spanish.phr", "Spanish.eng"};
+inline constexpr std::string_view kAcceptedAnswersFile = "ACCEPT.LST";
 
 // Every file the practice and lesson programs read from data/.
 std::vector<std::string> ShippedFileNames();
@@ -34,6 +35,16 @@ struct UnitItem {
 };
 // "UNIT7.DAT item 3 "Hello!" / "¡Hola!"", for failure messages.
 std::string Where(const UnitItem& item);
+
+// One line of ACCEPT.LST: an answer text of the units, then another answer
+// the practice program takes for it.
+struct AcceptedAnswer {
+  int line = 0;  // 1-based
+  std::string stored;
+  std::string accepted;
+};
+// "ACCEPT.LST line 3 "Mucho gusto." / "Encantado."", for failure messages.
+std::string Where(const AcceptedAnswer& answer);
 
 // Names each test of a table after its case's `name`.
 struct NamedAfterCase {
@@ -58,6 +69,9 @@ class ShippedDataTest : public test_support::ScreenTest {
   // Every item of a text file as the practice program's item reader takes
   // them, to the end of the file (a failure to read is reported).
   std::vector<std::string> AllTexts(const std::string& name);
+  // The pairs of ACCEPT.LST, read with the same item reader; an odd text at
+  // the end is reported.
+  std::vector<AcceptedAnswer> AcceptedAnswers();
 };
 
 }  // namespace data_test

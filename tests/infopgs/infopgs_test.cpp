@@ -48,13 +48,13 @@ TEST_F(Infopgs, SecondPageEndsWithTheDosLine) {
   ExpectText(24, 1, "Press Enter to Continue  ");
 }
 
-// The conventions of the shipped units, with the letter of the learner's
-// code page.
+// The conventions of the shipped units and the list of accepted answers,
+// with the letter of the learner's code page.
 TEST_F(Infopgs, SecondPageTellsHowTheUnitsAreWritten) {
   TurnPages(1);
   Machine().Run(infopgs::InfopgsMain);
-  ExpectText(8, 1, "usted, with the pronoun written except in commands; (informal) asks for t\xA3 ");
-  ExpectText(10, 1, "marked.  In a reversed run, type the hint too: \"We are worried (feminine).\"  ");
+  ExpectText(8, 1, "ACCEPT.LST and match too.  A plain \"you\" is usted, written or left out; ");
+  ExpectText(9, 1, "(informal) asks for t\xA3, (you all) for ustedes, (feminine) for the feminine.  ");
 }
 
 TEST_F(Infopgs, OrderFormFillsTheScreen) {
