@@ -40,6 +40,10 @@ std::string Filled(std::string text, const fs::path& folder) {
   return text;
 }
 
+// The set list the units' titles come from.
+constexpr const char* kSetList =
+    "Unit  3 Numbers 0-1000 and Age\r\nUnit  5 Colors and Descriptions\r\nUnit  7 Telling Time\r\n";
+
 // The fixture: runs of units 3 (both directions), 5 and 7 and a LEXOR test,
 // then a last line cut short.
 const std::string kLog = std::string(kHeader) +
@@ -160,7 +164,7 @@ TEST(ProgressView, TheProgramsPrintTheViewOfTheLog) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test_support::TemporaryDirectory folder, dataHome;
-    folder.CopyShipped("set1.lst");
+    folder.Write("set1.lst", kSetList);
     if (c.withLog) folder.Write("PROGRESS.TSV", Filled(kLog, folder.Path()));
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--data", folder.Path().string()});
