@@ -98,7 +98,11 @@ int ShowProgress(int argc, const char* const* argv, const std::string& program,
   }
   const pc::terminal::CourseFolder folder =
       pc::terminal::ChooseCourseFolder(files, pc::terminal::Places::OfProcess(options.dataFolder));
-  const std::string found = folder.path.empty() ? "" : FindFile(folder.path, kLogName);
+  if (folder.path.empty()) {
+    Print("No progress yet: there is no course folder (neither XDG_DATA_HOME nor HOME is set).\n");
+    return 0;
+  }
+  const std::string found = FindFile(folder.path, kLogName);
   const std::string logPath = found.empty() ? folder.path + "/" + std::string(kLogName) : found;
   std::string bytes;
   if (!found.empty() && !ReadWholeFile(found, bytes)) {

@@ -58,7 +58,7 @@ async function Main() {
   const host = new WebHost({ screen, speaker, storage, timeOfDay: MakeClock() });
   const keys = new KeyInput(element('keys'), (key) => host.pressKey(key));
   const progress = new ProgressPanel({ controls: document.querySelector('.controls'), beside: element('screen-box'),
-                                       storage, focusKeys: () => keys.focus() });
+                                       storage, today: () => host.localDay(), focusKeys: () => keys.focus() });
   host.on('wait', () => progress.logChanged());
 
   const sound = element('sound');

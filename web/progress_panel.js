@@ -12,18 +12,11 @@ const kBarWidth = 6;
 const kBarGap = 2;
 const kChartHeight = 20;
 const kGoodShare = 15 / 20;
-const kMillisecondsPerDay = 24 * 60 * 60 * 1000;
 const kSvg = 'http://www.w3.org/2000/svg';
 
 // Whether a file of the course folder is the progress log (DOS names have no case).
 export function IsProgressLog(name) {
   return name.toUpperCase() === kProgressLog;
-}
-
-// Today's local date in days since 1 January 1970.
-function LocalDay() {
-  const now = new Date();
-  return Math.floor(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / kMillisecondsPerDay);
 }
 
 function Make(tag, text = '', className = '') {
@@ -86,10 +79,12 @@ function ScoreChart(scores) {
 
 export class ProgressPanel {
   // controls: where the button goes; beside: the element the panel follows;
-  // storage: the course folder (CourseStorage); focusKeys: gives the keys
+  // storage: the course folder (CourseStorage); today: the local date in
+  // days since 1 January 1970 (WebHost.localDay); focusKeys: gives the keys
   // back to the program.
-  constructor({ controls, beside, storage, focusKeys }) {
+  constructor({ controls, beside, storage, today, focusKeys }) {
     this.storage = storage;
+    this.today = today;
     this.focusKeys = focusKeys;
     this.module = null;
     this.shownLog = null;  // the log's time and size when last drawn
@@ -157,7 +152,7 @@ export class ProgressPanel {
   }
 
   report() {
-    return JSON.parse(this.module.UTF8ToString(this.module._progress_report(LocalDay())));
+    return JSON.parse(this.module.UTF8ToString(this.module._progress_report(this.today())));
   }
 
   refresh() {
