@@ -1,9 +1,9 @@
 #include "progress/set_titles.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pc/code_page.h"
-#include "praxo/item_reader.h"
 #include "progress/log_file.h"
 
 namespace progress {
@@ -29,6 +29,27 @@ bool UnitNumber(std::string_view text, double& number) {
   return end != copy.c_str();
 }
 
+// The entries of a set list as PRAXO reads them: separated by commas or
+// line ends; one in double quotes runs to the next quote (or the end of its
+// line) and may hold commas.
+std::vector<std::string_view> Entries(std::string_view text) {
+  std::vector<std::string_view> entries;
+  std::size_t at = 0;
+  const auto endOfItem = [&text](std::size_t from) { return std::min(text.find_first_of(",\r\n", from), text.size()); };
+  while ((at = text.find_first_not_of(" \r\n", at)) != std::string_view::npos) {
+    if (text[at] == '"') {
+      const std::size_t close = std::min(text.find_first_of("\"\r\n", at + 1), text.size());
+      entries.push_back(text.substr(at + 1, close - at - 1));
+      at = endOfItem(close) + 1;
+    } else {
+      const std::size_t end = endOfItem(at);
+      entries.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  return entries;
+}
+
 }  // namespace
 
 UnitTitles UnitTitles::OfFolder(const std::string& folder) {
@@ -43,9 +64,7 @@ UnitTitles UnitTitles::OfFolder(const std::string& folder) {
 
 void UnitTitles::AddSetList(std::string_view bytes) {
   const std::string text = pc::DecodeTextFile(pc::CutAtEndOfText(bytes)).cp437;
-  praxo::ItemReader reader(text);
-  while (const auto item = reader.Next()) {
-    const std::string_view entry = *item;
+  for (const std::string_view entry : Entries(text)) {
     const std::size_t digits = entry.find_first_of(kDigits);
     if (digits == std::string_view::npos) continue;
     const std::size_t after = entry.find_first_not_of(kDigits, digits);
