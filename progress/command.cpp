@@ -18,6 +18,7 @@
 namespace progress {
 namespace {
 
+constexpr int kCannotReadExit = 1;
 constexpr int kTmFirstYear = 1900;  // struct tm counts years from 1900
 constexpr std::string_view kProgress = "--progress";
 constexpr std::string_view kTsv = "--tsv";
@@ -107,20 +108,18 @@ int ShowProgress(int argc, const char* const* argv, const std::string& program,
   std::string bytes;
   if (!found.empty() && !ReadWholeFile(found, bytes)) {
     std::fprintf(stderr, "%s: cannot read %s: %s\n", program.c_str(), found.c_str(), std::strerror(errno));
-    return 1;
+    return kCannotReadExit;
   }
   const bool ascii = !OutputIsUtf8() || options.ascii;
-  const Log log = ParseLog(bytes);
+  const std::string nothingYet = (ascii ? AsciiOf(NothingYet(logPath)) : PrintableOf(NothingYet(logPath))) + "\n";
   if (options.tsv) {
-    if (found.empty()) {
-      Print(ascii ? AsciiOf(NothingYet(logPath)) : NothingYet(logPath), stderr);
-    } else {
-      Print(bytes);
-    }
+    // (Nothing on standard output: the raw log of no runs is no file.)
+    Print(found.empty() ? nothingYet : bytes, found.empty() ? stderr : stdout);
     return 0;
   }
+  const Log log = ParseLog(bytes);
   if (log.runs.empty()) {
-    Print(ascii ? AsciiOf(NothingYet(logPath)) : NothingYet(logPath));
+    Print(nothingYet);
     return 0;
   }
   const UnitTitles titles = UnitTitles::OfFolder(folder.path);

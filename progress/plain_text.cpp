@@ -8,6 +8,13 @@ namespace {
 constexpr unsigned char kContinuationMask = 0xC0;
 constexpr unsigned char kContinuation = 0x80;
 constexpr unsigned char kFirstUpperHalf = 0x80;
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+// C1 controls are U+0080 to U+009F: in UTF-8, 0xC2 then 0x80 to 0x9F.
+constexpr unsigned char kC1Lead = 0xC2;
+constexpr unsigned char kLastC1 = 0x9F;
+
+bool IsControl(unsigned char code) { return code < kFirstPrintable || code == kDelete; }
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation; }
 
@@ -51,11 +58,30 @@ std::string PadLeft(std::string_view utf8, std::size_t width) {
   return std::string(columns < width ? width - columns : 0, ' ') + std::string(utf8);
 }
 
+std::string PrintableOf(std::string_view utf8) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto code = static_cast<unsigned char>(utf8[i]);
+    if (IsControl(code)) {
+      text += '?';
+    } else if (code == kC1Lead && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= kContinuation &&
+               static_cast<unsigned char>(utf8[i + 1]) <= kLastC1) {
+      text += '?';
+      ++i;
+    } else {
+      text += utf8[i];
+    }
+  }
+  return text;
+}
+
 std::string AsciiOf(std::string_view utf8) {
   std::string ascii;
   for (const char byte : pc::Utf8ToCp437(utf8)) {
     const auto code = static_cast<unsigned char>(byte);
-    if (code < kFirstUpperHalf) {
+    if (IsControl(code)) {
+      ascii += '?';
+    } else if (code < kFirstUpperHalf) {
       ascii += byte;
     } else if (static_cast<std::size_t>(code - kFirstUpperHalf) < kPlainUpperHalf.size()) {
       ascii += kPlainUpperHalf[code - kFirstUpperHalf];

@@ -29,9 +29,10 @@ class Writer {
  public:
   explicit Writer(const ViewText& style) : style_(style) {}
 
-  // A line of the view: its text in ASCII where that is asked for.
+  // A line of the view: its text in ASCII where that is asked for, and
+  // never a control character.
   void Line(const std::string& text = "") {
-    text_ += style_.ascii ? AsciiOf(text) : text;
+    text_ += style_.ascii ? AsciiOf(text) : PrintableOf(text);
     text_ += '\n';
   }
   bool Ascii() const { return style_.ascii; }
@@ -144,7 +145,7 @@ std::string DueReason(const ProgressLine& line) {
 }
 
 std::string NothingYet(const std::string& logPath) {
-  return "No progress yet: the runs you finish in praxo and lexor will be kept in " + logPath + ".\n";
+  return "No progress yet: the runs you finish in praxo and lexor will be kept in " + logPath + ".";
 }
 
 std::string RenderView(const Summary& summary, const Log& log, const std::string& logPath, const ViewText& style) {

@@ -16,7 +16,8 @@ struct ViewText {
 // The whole view. `logPath` is where the log was read from.
 std::string RenderView(const Summary& summary, const Log& log, const std::string& logPath, const ViewText& style);
 
-// The one line shown while there is no run in the log yet.
+// The one line (without its line end) shown while there is no run in the
+// log yet.
 std::string NothingYet(const std::string& logPath);
 
 // A PRAXO score as the view writes it: out of 20, or "9/12" for a unit of

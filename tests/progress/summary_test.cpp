@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/plain_text.h"
 #include "progress/summary.h"
 #include "progress/text_view.h"
 
@@ -162,6 +163,35 @@ TEST(ProgressChart, OneCharacterARunItsHeightTheScore) {
   EXPECT_EQ(ScoreChart(scores, 8, false), "▁▃▅▇█▇");
   EXPECT_EQ(ScoreChart(scores, 8, true), "_:=*#*");
   EXPECT_EQ(ScoreChart(scores, 3, true), "*#*") << "the last runs";
+}
+
+TEST(ProgressText, TextsFromTheLogCannotDriveTheTerminal) {
+  const struct {
+    const char* text;
+    const char* printable;
+    const char* ascii;
+  } cases[] = {
+      {"\xC2\xBF"
+       "D\xC3\xB3nde est\xC3\xA1?",
+       "\xC2\xBF"
+       "D\xC3\xB3nde est\xC3\xA1?",
+       "?Donde esta?"},
+      {"red \x1B[31m\x07", "red ?[31m?", "red ?[31m?"},
+      {"C1 \xC2\x9B"
+       "2J, DEL \x7F",
+       "C1 ?2J, DEL ?", "C1 ?2J, DEL ?"},
+      {"\xC2\xA1Hola!", "\xC2\xA1Hola!", "!Hola!"},
+      {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5", "? 5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrintableOf(c.text), c.printable) << c.text;
+    EXPECT_EQ(AsciiOf(c.text), c.ascii) << c.text;
+  }
+  RunRecord run = PraxoRun("5", 0, 10, Direction::EnglishToSpanish, {"\x1B]0;title\x07"});
+  const Summary summary = Summarise({run}, kToday, [](const std::string&) { return "\x1B[2J"; });
+  const std::string view = RenderView(summary, {}, "/log", {});
+  EXPECT_EQ(view.find('\x1B'), std::string::npos) << view;
+  EXPECT_NE(view.find("?]0;title?"), std::string::npos) << view;
 }
 
 }  // namespace
