@@ -1,6 +1,6 @@
 #include "pc/terminal/terminal.h"
 #include "praxo/praxo.h"
-#include "progress/command.h"
+#include "progress/command/command.h"
 
 int main(int argc, char** argv) {
   // A folder holds the practice files when it holds a set list of a set

@@ -1,6 +1,6 @@
 #include "lexor/shell/lexor.h"
 #include "pc/terminal/terminal.h"
-#include "progress/command.h"
+#include "progress/command/command.h"
 
 int main(int argc, char** argv) {
   const pc::terminal::ProgramInfo info{"lexor",

@@ -1,4 +1,4 @@
-#include "progress/command.h"
+#include "progress/command/command.h"
 
 #include <langinfo.h>
 
