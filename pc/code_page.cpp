@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace pc {
 namespace {
@@ -95,6 +96,7 @@ std::optional<char32_t> Composed(char32_t base, char32_t mark) {
 }
 constexpr char32_t kReplacement = U'?';
 
+
 // Decodes one UTF-8 sequence at `pos`; false when it is not valid UTF-8.
 bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& out) {
   const auto lead = static_cast<std::uint8_t>(text[pos]);
@@ -124,6 +126,30 @@ bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& out) {
   out = value;
   pos += static_cast<std::size_t>(extra) + 1;
   return true;
+}
+
+// The combining diacritical marks, U+0300 to U+036F.
+bool IsCombiningMark(char32_t ch) { return ch >= 0x0300 && ch <= 0x036F; }
+
+// A letter followed by combining marks is one letter, read as its composed
+// form: the CP437 letter when there is one (e and U+0301 give é), else the
+// replacement, as the composed letter itself would give (A and U+0301 are
+// one "?", as Á is). An ASCII character that is not a letter (a quote, a
+// comma, a blank) takes no mark, so the marks after it are read on their
+// own. Moves `pos` past the marks taken.
+char32_t WithCombiningMarks(char32_t base, std::string_view utf8, std::size_t& pos) {
+  const bool takesMarks = base >= kFirstUpperHalf || std::isalpha(static_cast<unsigned char>(base));
+  char32_t letter = base;
+  bool marked = false;
+  std::size_t after = pos;
+  char32_t mark = 0;
+  while (takesMarks && after < utf8.size() && NextCodePoint(utf8, after, mark) && IsCombiningMark(mark)) {
+    const std::optional<char32_t> withMark = marked ? std::nullopt : Composed(base, mark);
+    letter = withMark ? *withMark : kReplacement;
+    marked = true;
+    pos = after;
+  }
+  return letter;
 }
 
 // Bytes a character takes by its first byte; 0 for a byte that cannot begin one.
@@ -190,14 +216,7 @@ std::string Utf8ToCp437(std::string_view utf8) {
       out += static_cast<char>(kReplacement);
       continue;
     }
-    std::size_t after = pos;
-    char32_t mark = 0;
-    if (after < utf8.size() && NextCodePoint(utf8, after, mark)) {
-      if (const auto letter = Composed(ch, mark)) {
-        ch = *letter;
-        pos = after;
-      }
-    }
+    ch = WithCombiningMarks(ch, utf8, pos);
     const auto code = Cp437FromUnicode(ch);
     out += static_cast<char>(code ? *code : kReplacement);
   }

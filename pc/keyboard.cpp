@@ -99,6 +99,12 @@ bool KeyWaiting() {
   return !detail::State().typeAhead.empty();
 }
 
+std::optional<KeyPress> WaitingKey() {
+  if (!KeyWaiting()) return std::nullopt;
+  const TypedKey& key = detail::State().typeAhead.front();
+  return KeyPress{key.ch, key.scan};
+}
+
 bool WaitForKeyUntil(Microseconds deadline) {
   detail::MachineState& state = detail::State();
   detail::ShowScreen();

@@ -7,6 +7,7 @@
 // typed ahead; further keys wait in the front end until there is room.
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 
 #include "pc/time.h"
 
@@ -24,6 +25,9 @@ std::ostream& operator<<(std::ostream& out, const KeyPress& key);
 KeyPress ReadKey();
 // Function 01h: whether a key is waiting; it stays in the buffer.
 bool KeyWaiting();
+// Function 01h as the BIOS answers it: the key waiting, which stays in the
+// buffer; nothing when none is.
+std::optional<KeyPress> WaitingKey();
 // Function 01h until a deadline: sleeps until a key is waiting or the
 // deadline (machine time) has come, and tells whether a key is waiting; it
 // stays in the buffer. One sleep, ended by the key.

@@ -42,6 +42,7 @@ void ItemReader::SkipToEndOfItem() {
 std::optional<std::string> ItemReader::Next() {
   while (at_ < text_.size() && (text_[at_] == kBlank || IsLineEnd(text_[at_]))) ++at_;
   if (at_ >= text_.size()) return std::nullopt;
+  itemStart_ = at_;
 
   if (text_[at_] == kQuote) {
     const std::size_t start = at_ + 1;

@@ -26,6 +26,8 @@ class ItemReader {
   // Whether anything but blanks was passed over after a closing quote: the
   // items read do not hold all of the text.
   bool SkippedText() const { return skippedText_; }
+  // Where in the text the last item read begins (its quote, if quoted).
+  std::size_t ItemStart() const { return itemStart_; }
 
  private:
   void SkipLineEnd();
@@ -33,6 +35,7 @@ class ItemReader {
 
   std::string_view text_;
   std::size_t at_ = 0;
+  std::size_t itemStart_ = 0;
   bool skippedText_ = false;
 };
 

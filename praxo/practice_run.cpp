@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "console/console.h"
+#include "praxo/accept_list.h"
 #include "praxo/convert_marks.h"
 #include "praxo/rewards.h"
+#include "praxo/run_notices.h"
 #include "praxo/set_choice.h"
 #include "praxo/state.h"
 #include "praxo/unit_file.h"
@@ -31,7 +33,13 @@ constexpr int kSerenadeScore = 15;
 
 enum class ItemOutcome { Matched, Missed, Abandoned };
 
-ItemOutcome AskItem(const PracticeItem& item) {
+// Whether the converted answer is a correct match: the item's answer text
+// exactly, or exactly an answer accepted for it.
+bool Matches(const std::string& answer, const PracticeItem& item, const AcceptList& accepted) {
+  return answer == item.answerText || accepted.Accepts(item.answerText, answer);
+}
+
+ItemOutcome AskItem(const PracticeItem& item, const AcceptList& accepted) {
   console::ClearScreen();
   console::MoveCursor(1, kUnitNumberColumn);
   console::Print(kUnitNumber);
@@ -50,7 +58,7 @@ ItemOutcome AskItem(const PracticeItem& item) {
   ConvertMarks(answer);
   console::PrintLine(answer);
   console::PrintEmptyLine();
-  if (answer == item.answerText) {
+  if (Matches(answer, item, accepted)) {
     ++Score;
     ShowPraise(item.promptText, item.answerText);
   } else {
@@ -78,9 +86,11 @@ void ShowScore() {
 
 void RunPractice() {
   ReadUnit();
+  const AcceptList accepted = ReadAcceptList();
+  ShowRunNotices(RunNotices(accepted));
   std::vector<std::string> missed;  // the answer texts, for the progress log
   for (const PracticeItem& item : PracticeItems) {
-    const ItemOutcome outcome = AskItem(item);
+    const ItemOutcome outcome = AskItem(item, accepted);
     if (outcome == ItemOutcome::Abandoned) return;
     if (outcome == ItemOutcome::Missed) missed.push_back(item.answerText);
   }

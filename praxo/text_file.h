@@ -11,7 +11,10 @@ struct TextFileForm {
   bool utf8 = false;            // stored in UTF-8 (else CP437)
   bool byteOrderMark = false;   // a UTF-8 byte-order mark before the text
   std::string lineEnd = "\r\n"; // a UTF-8 file's first line end; CP437 files use CR LF
-  bool lossless = true;         // every character had a CP437 counterpart
+  // The CP437 text written back in this form gives the stored bytes: false
+  // for a UTF-8 file with a character CP437 lacks, or with a letter stored
+  // as a base letter and a combining mark.
+  bool lossless = true;
 };
 
 struct TextFile {

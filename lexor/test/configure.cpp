@@ -1,5 +1,7 @@
 #include "lexor/test/configure.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "lexor/panel/curtain.h"
@@ -11,6 +13,8 @@
 #include "lexor/screen/toolkit_state.h"
 #include "lexor/vocab/vocabulary.h"
 #include "pc/keyboard.h"
+#include "pc/time.h"
+#include "pc/video.h"
 
 namespace lexor {
 
@@ -62,13 +66,31 @@ void ShowHint(TextAttr rowAttr, const ColourLine& line) {
   ShowHintLine(line, rowAttr);
 }
 
+// After a correction the field shows the number it became, as the edit
+// field shows a text it holds, until a key comes. A digit then replaces the
+// number: the field opens empty and takes it. Any other key works on the
+// number in the field, so that Enter alone accepts it. Returns the text the
+// field opens with.
+Text HoldCorrectedNumber() {
+  const Text number = IntToText(static_cast<std::uint16_t>(QuestionCount));
+  FillRect(kNumberRow, kNumberColumn, 1, kNumberDigits, kNumberEditAttr, FieldFillChar);
+  WriteTextKeepAttr(kNumberRow, kNumberColumn, number);
+  // Where the edit field puts the cursor: after the text, on the last cell when it is full.
+  const auto caret = static_cast<std::uint8_t>(std::min<std::size_t>(number.size(), kNumberDigits - 1));
+  pc::SetCursorPosition(kNumberRow - 1, static_cast<std::uint8_t>(kNumberColumn - 1 + caret));
+  SetCursorShape(InsertMode ? BlockCursor : NormalCursor);
+  const std::optional<pc::KeyPress> key = pc::WaitForKeyUntil(pc::kForever) ? pc::WaitingKey() : std::nullopt;
+  const bool digit = key && key->ch >= '0' && key->ch <= '9';
+  return digit ? Text() : number;
+}
+
 // Takes a number from the edit field, which opens holding `typed`, and
 // returns the scan code the box goes on with (also left in LastScan). F2
 // takes the whole pool and passes the focus back to the level field (Up). A
 // number outside 1 to poolTotal is set to the nearer bound, and the key that
 // ended the entry is dropped (0) unless it was Esc, so that the learner sees
 // the corrected number first: `corrected` tells the caller to open the field
-// again holding it.
+// again holding it (HoldCorrectedNumber).
 std::uint8_t EnterCount(int poolTotal, Text typed, bool& corrected) {
   static const KeySet kDigits = KeySet::Range('0', '9');
   static const KeySet kExitKeys{pc::scan::Esc, pc::scan::Enter, pc::scan::F2, pc::scan::Up, pc::scan::Down};
@@ -151,7 +173,7 @@ void ConfigureTest() {
       ReadKeyPress(LastChar, LastScan);
       key = LastScan;
     } else {
-      const Text typed = corrected ? IntToText(static_cast<std::uint16_t>(QuestionCount)) : Text();
+      const Text typed = corrected ? HoldCorrectedNumber() : Text();
       key = EnterCount(poolTotal, typed, corrected);
     }
 

@@ -45,6 +45,10 @@ TEST(CodePage, TextFilesAreUtf8OnlyWhenValidAndNonAscii) {
       {"broken UTF-8 is CP437", "\xC3(", "\xC3(", false},
       {"missing character becomes ?", "\xE2\x82\xAC" "5", "?5", true},
       {"letter and combining mark compose", "di\xCC\x81" "a pin\xCC\x83" "a", "d\xA1" "a pi\xA4" "a", true},
+      // A letter and its marks are one letter: without a CP437 form, one "?".
+      {"a composed letter CP437 lacks", "\xC3\x81rbol A\xCC\x81rbol", "?rbol ?rbol", true},
+      {"a letter with two marks", "e\xCC\x81\xCC\x81" "s", "?s", true},
+      {"a mark after a quote stays apart", "\"\xCC\x81" "a\",\xCC\x81", "\"?a\",?", true},
   };
   for (const auto& c : cases) {
     const pc::DecodedText decoded = pc::DecodeTextFile(c.bytes);

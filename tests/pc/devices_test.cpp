@@ -144,6 +144,18 @@ TEST_F(Devices, ReadKeyWaitsForAKeyThatComesLater) {
   EXPECT_EQ(pc::Now(), 2'000'000);
 }
 
+TEST_F(Devices, TheWaitingKeyIsToldAndStaysInTheBuffer) {
+  EXPECT_EQ(pc::WaitingKey(), std::nullopt);
+  Machine().Type("7");
+  Machine().Press(pc::scan::Up);
+  EXPECT_EQ(pc::WaitingKey(), (pc::KeyPress{'7', 8}));
+  EXPECT_EQ(pc::WaitingKey(), (pc::KeyPress{'7', 8}));
+  EXPECT_EQ(pc::ReadKey(), (pc::KeyPress{'7', 8}));
+  EXPECT_EQ(pc::WaitingKey(), (pc::KeyPress{0, pc::scan::Up}));
+  EXPECT_EQ(pc::ReadKey().scan, pc::scan::Up);
+  EXPECT_EQ(pc::WaitingKey(), std::nullopt);
+}
+
 TEST_F(Devices, KeysBeyondTheTypeAheadAreNotLost) {
   Machine().Type("abcdefghijklmnopqrst");
   std::string taken;

@@ -17,10 +17,13 @@ namespace {
 
 using namespace praxo_test;
 
-// The items of a unit with their halves exchanged, as after a complete run.
+// The items of a unit with their halves exchanged, as after a complete run;
+// the middle item of an odd number stays in its place.
 std::vector<UnitItem> Rotated(const std::vector<UnitItem>& items) {
   const auto half = static_cast<std::ptrdiff_t>(items.size() / 2);
-  std::vector<UnitItem> rotated(items.begin() + half, items.end());
+  const auto middle = static_cast<std::ptrdiff_t>(items.size() % 2);
+  std::vector<UnitItem> rotated(items.begin() + half + middle, items.end());
+  rotated.insert(rotated.end(), items.begin() + half, items.begin() + half + middle);
   rotated.insert(rotated.end(), items.begin(), items.begin() + half);
   return rotated;
 }
@@ -248,13 +251,38 @@ TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
   EXPECT_EQ(Files().Read("UNIT5.DAT"), original);
 }
 
+TEST_F(PraxoRun, AnOddNumberOfItemsIsBackInItsOrderAfterTwoRuns) {
+  const auto five = NumberedItems(5);
+  const auto three = NumberedItems(3);
+  const struct {
+    std::vector<UnitItem> items;
+    std::vector<UnitItem> once;  // the middle item stays, the halves exchange around it
+  } cases[] = {
+      {five, {five[3], five[4], five[2], five[0], five[1]}},
+      {three, {three[2], three[1], three[0]}},
+      {NumberedItems(1), NumberedItems(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.items.size()) + " items");
+    Files().Write("UNIT5.DAT", UnitFileBytes(c.items));
+    for (const auto& [asked, after] : {std::pair{c.items, c.once}, std::pair{c.once, c.items}}) {
+      Restart();
+      StartUnit("5");
+      RunThrough(asked, 0);
+      Line("");
+      RunPraxo();
+      EXPECT_EQ(Files().Read("UNIT5.DAT"), UnitFileBytes(after));
+    }
+  }
+}
+
 TEST_F(PraxoRun, RotationWritesTheLayoutWhateverTheFileLookedLike) {
   Files().Write("UNIT5.DAT", "a,b\nc,\"d, e\"\n  \"f\" , g\n\n");
   StartUnit("5");
   RunThrough({{"a", "b"}, {"c", "d, e"}, {"f", "g"}}, 0);
   Line("");
   RunPraxo();
-  EXPECT_EQ(Files().Read("UNIT5.DAT"), "\"c\",\"d, e\"\r\n\"f\",\"g\"\r\n\"a\",\"b\"\r\n");
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), "\"f\",\"g\"\r\n\"c\",\"d, e\"\r\n\"a\",\"b\"\r\n");
 }
 
 TEST_F(PraxoRun, StoryUnitsKeepTheirOrder) {
@@ -326,7 +354,7 @@ TEST_F(PraxoRun, AShortUnitAsksOnlyItsOwnItems) {
   RunThrough(NumberedItems(3), 3);
   RunPraxo();
   ExpectRow(10, "               Hay una serenata si hay 15+ correcto.  Su marca es  3 ");
-  EXPECT_EQ(Files().Read("UNIT6.DAT"), UnitFileBytes({{"english 2", "spanish 2"}, {"english 3", "spanish 3"},
+  EXPECT_EQ(Files().Read("UNIT6.DAT"), UnitFileBytes({{"english 3", "spanish 3"}, {"english 2", "spanish 2"},
                                                       {"english 1", "spanish 1"}}));
 }
 
@@ -365,8 +393,6 @@ TEST_F(PraxoRun, ARewriteThatCannotBeDoneLeavesTheFileAndShowsNoScore) {
       {"the file is read-only", numbered, NumberedItems(20), 0, true},
       {"a text holds a quote", "say \"hi\",diga \"hola\"\r\ncat,gato\r\n",
        {{"say \"hi\"", "diga \"hola\""}, {"cat", "gato"}}, 0, false},
-      {"a UTF-8 character CP437 lacks", "\"euro\",\"\xE2\x82\xAC\"\r\n\"tree\",\"\xC3\xA1rbol\"\r\n",
-       {{"euro", "?"}, {"tree", "\xA0rbol"}}, 0, false},
   };
   const fs::path unit = Files().Path() / "UNIT5.DAT";
   for (const auto& c : cases) {
@@ -411,7 +437,65 @@ TEST_F(PraxoRun, AUtf8UnitIsShownInCp437AndWrittenBackInUtf8) {
   RunPraxo();
   EXPECT_EQ(praxo::Score, 3);
   EXPECT_EQ(Files().Read("UNIT5.DAT"),
-            "\xEF\xBB\xBF\"Spain\",\"Espa\xC3\xB1" "a\"\n\"why?\",\"\xC2\xBFpor qu\xC3\xA9?\"\n\"tree\",\"\xC3\xA1rbol\"\n");
+            "\xEF\xBB\xBF\"why?\",\"\xC2\xBFpor qu\xC3\xA9?\"\n\"Spain\",\"Espa\xC3\xB1" "a\"\n\"tree\",\"\xC3\xA1rbol\"\n");
+}
+
+// A UTF-8 unit whose CP437 reading would not write back its own bytes has
+// its own lines moved into the rotated order.
+TEST_F(PraxoRun, AUnitTheScreenCannotShowWhollyIsRotatedByItsOwnLines) {
+  const std::string euro = "\"5 \xE2\x82\xAC\",\"cinco euros\"";  // CP437 has no euro sign
+  const std::string apostrophe = "\"It\xE2\x80\x99s late.\",\"Es tarde.\"";
+  const std::string tree = "\"the tree\",\"el a\xCC\x81rbol\"";  // a and a combining acute accent
+  const std::string spain = "\"Spain\",\"Espan\xCC\x83" "a\"";
+  const std::string yes = "\"yes\",\"s\xC3\xAD\"";
+  const std::vector<UnitItem> items = {{"5 ?", "cinco euros"}, {"It?s late.", "Es tarde."},
+                                       {"the tree", "el \xA0rbol"}, {"Spain", "Espa\xA4" "a"}, {"yes", "s\xA1"}};
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string rotated;
+  } cases[] = {
+      {"line feeds", euro + "\n" + apostrophe + "\n" + tree + "\n" + spain + "\n" + yes + "\n",
+       spain + "\n" + yes + "\n" + tree + "\n" + euro + "\n" + apostrophe + "\n"},
+      {"a byte-order mark, CR LF, blank lines and an end mark",
+       "\xEF\xBB\xBF" + euro + "\r\n\r\n" + apostrophe + "\r\n" + tree + "\r\n   \r\n" + spain + "\r\n" + yes + "\x1A",
+       "\xEF\xBB\xBF" + spain + "\r\n" + yes + "\r\n" + tree + "\r\n" + euro + "\r\n" + apostrophe + "\r\n"},
+      {"unquoted texts", "5 \xE2\x82\xAC,cinco euros\n" + apostrophe + "\n" + tree + "\n" + spain +
+       "\n" + yes + "\n", spain + "\n" + yes + "\n" + tree + "\n5 \xE2\x82\xAC,cinco euros\n" + apostrophe + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files().Write("UNIT5.DAT", c.bytes);
+    Restart();
+    StartUnit("5");
+    Line("cinco euros");
+    Line("Es tarde.");
+    Line("el a'rbol");
+    Line("Espan~a");
+    Line("si'");
+    RunPraxo();
+    ExpectRow(10, "               Hay una serenata si hay 15+ correcto.  Su marca es  5 ");
+    EXPECT_EQ(Files().Read("UNIT5.DAT"), c.rotated);
+    EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "UNIT5.DAT"}));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(praxo::PracticeItems[i].promptText, items[i].english);
+      EXPECT_EQ(praxo::PracticeItems[i].answerText, items[i].spanish);
+    }
+  }
+}
+
+// When its lines do not hold one item each, such a unit keeps its order,
+// and the run still ends with its score.
+TEST_F(PraxoRun, AUnitWhoseLinesCannotBeMovedKeepsItsOrderAndTheRunItsScore) {
+  const std::string bytes = "\"5 \xE2\x82\xAC\",\"cinco euros\",\"yes\",\"s\xC3\xAD\"\n\"no\",\"no\"\n";
+  Files().Write("UNIT5.DAT", bytes);
+  StartUnit("5");
+  Line("cinco euros");
+  Line("si'");
+  Line("no");
+  RunPraxo();
+  ExpectRow(10, "               Hay una serenata si hay 15+ correcto.  Su marca es  3 ");
+  EXPECT_EQ(Files().Read("UNIT5.DAT"), bytes);
 }
 
 TEST_F(PraxoRun, AFractionalUnitNumberIsShownAndRotated) {

@@ -63,7 +63,9 @@ TEST_F(UnitFile, TheBytesWrittenReadBackAsTheItems) {
     praxo::TextFileForm form;
     std::optional<std::string> bytes;
   } cases[] = {
-      {"CP437", {{"tree", "\xA0rbol"}, {"why", "\xA8por qu\x82?"}}, cp437,
+      {"CP437",
+       {{"tree", "\xA0rbol"}, {"why", "\xA8por qu\x82?"}},
+       cp437,
        "\"tree\",\"\xA0rbol\"\r\n\"why\",\"\xA8por qu\x82?\"\r\n"},
       {"UTF-8", {{"tree", "\xA0rbol"}}, utf8, "\"tree\",\"\xC3\xA1rbol\"\n"},
       // These CP437 bytes are valid UTF-8: read back, they are other letters.
@@ -74,6 +76,41 @@ TEST_F(UnitFile, TheBytesWrittenReadBackAsTheItems) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(praxo::EncodeUnit(c.items, c.form), c.bytes) << c.name;
+  }
+}
+
+// What a complete run leaves of a unit file, without the run: the bytes the
+// upgrade of a learner's course compares with.
+TEST(UnitRewrite, GivesWhatARunLeaves) {
+  using Kind = praxo::UnitRewrite::Kind;
+  const auto twenty = NumberedItems(20);
+  std::vector<praxo_test::UnitItem> rotated(twenty.begin() + 10, twenty.end());
+  rotated.insert(rotated.end(), twenty.begin(), twenty.begin() + 10);
+  const std::string euro = "\"euro\",\"\xE2\x82\xAC\"\n\"tree\",\"\xC3\xA1rbol\"\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    Kind kind;
+    std::string once;   // the file after one run
+    std::string twice;  // and after a second
+  } cases[] = {
+      {"20 items", UnitFileBytes(twenty), Kind::Rotated, UnitFileBytes(rotated), UnitFileBytes(twenty)},
+      {"20 items in another layout", "english 1,spanish 1\n" + UnitFileBytes({twenty.begin() + 1, twenty.end()}),
+       Kind::Rotated, UnitFileBytes(rotated), UnitFileBytes(twenty)},
+      {"UTF-8 with a euro sign", euro, Kind::Rotated, "\"tree\",\"\xC3\xA1rbol\"\n\"euro\",\"\xE2\x82\xAC\"\n", euro},
+      {"more than 20 items", UnitFileBytes(NumberedItems(21)), Kind::KeptAsItIs, "", ""},
+      {"a quote in a text", "say \"hi\",diga\r\n", Kind::Refused, "", ""},
+      {"no item", "\r\n", Kind::Refused, "", ""},
+      {"half an item", "hello", Kind::Refused, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const praxo::UnitRewrite rewrite = praxo::RotatedUnitFile(c.bytes);
+    EXPECT_EQ(rewrite.kind, c.kind);
+    EXPECT_EQ(rewrite.bytes, c.once);
+    if (c.kind == Kind::Rotated) {
+      EXPECT_EQ(praxo::RotatedUnitFile(rewrite.bytes).bytes, c.twice);
+    }
   }
 }
 

@@ -161,6 +161,52 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberCorrection,
                            return std::string(param.param.name);
                          });
 
+struct AfterCorrectionCase {
+  const char* name;
+  const char* typed;      // ends with Enter and is corrected
+  const char* keysAfter;  // then these, and Enter
+  bool backspace;         // a Backspace before keysAfter
+  int count;              // the test starts with this number
+};
+void PrintTo(const AfterCorrectionCase& c, std::ostream* os) { *os << c.name; }
+
+class AfterCorrection : public ConfigureTestScreen, public ::testing::WithParamInterface<AfterCorrectionCase> {};
+
+// The field holds the corrected number; the first digit typed replaces it,
+// and Enter alone takes it.
+TEST_P(AfterCorrection, TheFirstDigitReplacesTheCorrectedNumber) {
+  const AfterCorrectionCase& c = GetParam();
+  Press(scan::Down);
+  Type(c.typed);
+  Press(scan::Enter);
+  if (c.backspace) Press(scan::Backspace);
+  Type(c.keysAfter);
+  EXPECT_EQ(Configure(), -1);
+  const std::string shown = std::to_string(c.count);
+  ExpectText(kNumberRow, kNumberColumn, shown + std::string(3 - shown.size(), '\xFA'), "the field while typing");
+
+  Press(scan::Down);
+  Type(c.typed);
+  Press(scan::Enter);
+  if (c.backspace) Press(scan::Backspace);
+  Type(c.keysAfter);
+  Press(scan::Enter);
+  EXPECT_EQ(Configure(), scan::Enter);
+  EXPECT_EQ(QuestionCount, c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AfterCorrection,
+                         ::testing::Values(AfterCorrectionCase{"FiveAfterOne", "0", "5", false, 5},
+                                           AfterCorrectionCase{"TwelveAfterOne", "0", "12", false, 12},
+                                           AfterCorrectionCase{"SevenAfterAll", "999", "7", false, 7},
+                                           AfterCorrectionCase{"EnterAloneTakesOne", "0", "", false, 1},
+                                           AfterCorrectionCase{"EnterAloneTakesAll", "999", "", false, kPool},
+                                           AfterCorrectionCase{"BackspaceWorksOnTheNumber", "999", "", true, 2},
+                                           AfterCorrectionCase{"ADigitAfterBackspaceIsAdded", "999", "1", true, 21}),
+                         [](const ::testing::TestParamInfo<AfterCorrectionCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 TEST_F(ConfigureTestScreen, ZeroAndUpGivesOneAndKeepsTheFocusInTheNumberField) {
   Press(scan::Down);
   Type("0");
