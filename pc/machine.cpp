@@ -151,7 +151,7 @@ RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings, const 
   detail::CloseLeftoverFiles(state);
   // A program that starts another leaves its last screen shown: the next
   // one takes it over.
-  if (!result.startProgram.empty()) detail::ShowScreen();
+  if (!result.startProgram.empty() || settings.showFinalScreen) detail::ShowScreen();
   result.message = state.consoleTranscript + result.message;
   result.notices = state.notices;
   return result;

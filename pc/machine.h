@@ -22,6 +22,9 @@ struct MachineSettings {
   Adapter adapter = Adapter::Vga;
   std::size_t heapBytes = kDefaultHeapBytes;
   std::string directory = ".";  // the current directory of the DOS services
+  // The front end keeps the screen in view after the program has ended (the
+  // page): the program's last picture is shown before RunProgram returns.
+  bool showFinalScreen = false;
 };
 
 // A program's entry: its arguments (the machine's own options removed);
@@ -39,7 +42,8 @@ struct RunResult {
 // screen (cleared, mode and BIOS data for the adapter), runs main, catches
 // its end (return, Terminate, RunError, StartProgram, a front end's end),
 // runs the exit hooks (last installed first) and reports how it ended. A
-// program that asked for the next one to start has its last screen shown.
+// program that asked for the next one to start has its last screen shown,
+// and so has every program with settings.showFinalScreen.
 // Starting the next program and restoring the terminal are the caller's.
 RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings,
                      const ProgramMain& main, const std::vector<std::string>& args);

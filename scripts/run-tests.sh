@@ -50,5 +50,8 @@ bash "$root/scripts/build-web.sh" -DLEXOR_WARNINGS_AS_ERRORS=ON
 (
   cd "$root/tests/web"
   npm ci --no-audit --no-fund --loglevel=error
-  LEXOR_BIN_DIR="$root/build-release/bin" LEXOR_SITE_DIR="$root/build-web/site" node --test --test-concurrency=1 --test-timeout=180000
+  # One test file at a time (the idle test measures the browser's CPU); each
+  # test has its own time limit, as Debian 12's Node 18 has no --test-timeout.
+  LEXOR_BIN_DIR="$root/build-release/bin" LEXOR_SITE_DIR="$root/build-web/site" \
+    node --test --test-concurrency=1 ./*.test.mjs
 )

@@ -4,8 +4,9 @@
 // copy when there is no network.
 const kCache = 'lexor-site';
 const kSiteFiles = [
-  './', 'index.html', 'style.css', 'page.js', 'test_hook.js', 'zip.js',
-  'web_host.js', 'screen_canvas.js', 'key_input.js', 'speaker_audio.js', 'course_storage.js',
+  './', 'index.html', 'style.css', 'manifest.webmanifest', 'icon-32.png', 'icon-96.png', 'icon-192.png',
+  'icon-512.png', 'page.js', 'page_controls.js', 'zip.js', 'web_host.js', 'screen_canvas.js', 'screen_scale.js',
+  'screen_text.js', 'key_input.js', 'key_bar.js', 'speaker_audio.js', 'course_storage.js', 'page_constants.js',
   'progress_panel.js', 'progress_panel.css',
   'programs.js', 'programs.wasm', 'cp437-8x16.bin',
 ];

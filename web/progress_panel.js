@@ -78,11 +78,12 @@ function ScoreChart(scores) {
 }
 
 export class ProgressPanel {
-  // controls: where the button goes; beside: the element the panel follows;
+  // before: the control the button goes before; beside: the element the
+  // panel follows;
   // storage: the course folder (CourseStorage); today: the local date in
   // days since 1 January 1970 (WebHost.localDay); focusKeys: gives the keys
   // back to the program.
-  constructor({ controls, beside, storage, today, focusKeys }) {
+  constructor({ before, beside, storage, today, focusKeys }) {
     this.storage = storage;
     this.today = today;
     this.focusKeys = focusKeys;
@@ -95,7 +96,7 @@ export class ProgressPanel {
     this.button.disabled = true;
     this.button.setAttribute('aria-expanded', 'false');
     this.button.setAttribute('aria-controls', 'progress-panel');
-    controls.append(this.button);
+    before.before(this.button);
 
     this.panel = Make('aside');
     this.panel.id = 'progress-panel';

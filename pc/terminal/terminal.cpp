@@ -9,12 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "pc/code_page.h"
 #include "pc/common_options.h"
+#include "pc/host/hand_off.h"
 #include "pc/host/host_clock.h"
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/course_folder.h"
@@ -203,6 +206,9 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   notices.insert(notices.end(), result.notices.begin(), result.notices.end());
   if (!result.startProgram.empty()) {
     HandOnNotices(notices);
+    // The handing program's last screen stays readable; the next one draws
+    // over it (keys typed meanwhile wait for it in the terminal).
+    std::this_thread::sleep_for(std::chrono::microseconds(host::kHandOffScreenShown));
     ExecuteProgram(programFolder, result.startProgram, OptionsToPassOn(options, folder));
     const int reason = errno;
     session->Restore();

@@ -14,6 +14,14 @@ inline constexpr int kWokeAtDeadline = 0;
 inline constexpr int kWokeForKey = 1;
 inline constexpr int kWokeForEnd = 2;  // the page asks the program to end
 
+// The cursor's look as page_show gives it.
+inline constexpr int kCursorHidden = 0;
+inline constexpr int kCursorNormal = 1;
+inline constexpr int kCursorBlock = 2;
+
+// (The page takes these values, and the layouts of what page_show and
+// page_next_key hand it, from web/make_page_constants.cpp.)
+
 }  // namespace pc::web
 
 extern "C" {

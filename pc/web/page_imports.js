@@ -1,6 +1,8 @@
 // The functions the web front end (pc/web/page_imports.h) imports. Each
 // hands on to the page's host object, Module.host (pc/web/web_host.js); the
 // ones that wait suspend the program with Asyncify until the host wakes it.
+// The layouts of what they read and write are the C++ code's own
+// ($PageLayout, which the build makes from it).
 mergeInto(LibraryManager.library, {
   page_sleep__deps: ['$Asyncify'],
   page_sleep: function (milliseconds, wakeOnKey) {
@@ -9,18 +11,20 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // struct PageKey { int32 codePoint; int32 modifiers; char name[24]; }
+  // struct PageKey (pc/web/page_key.h).
+  page_next_key__deps: ['$PageLayout'],
   page_next_key: function (key) {
     const next = Module.host.nextKey();
     if (!next) return 0;
-    HEAP32[key >> 2] = next.codePoint || 0;
-    HEAP32[(key + 4) >> 2] = next.modifiers || 0;
-    stringToUTF8(next.name || '', key + 8, 24);
+    HEAP32[(key + PageLayout.keyCodePointAt) >> 2] = next.codePoint || 0;
+    HEAP32[(key + PageLayout.keyModifiersAt) >> 2] = next.modifiers || 0;
+    stringToUTF8(next.name || '', key + PageLayout.keyNameAt, PageLayout.keyNameSize);
     return 1;
   },
 
+  page_show__deps: ['$PageLayout'],
   page_show: function (cells, changed, changedCount, cursorRow, cursorColumn, cursorLook) {
-    Module.host.show(HEAPU8.subarray(cells, cells + 4000),
+    Module.host.show(HEAPU8.subarray(cells, cells + PageLayout.screenBytes),
                      HEAPU16.subarray(changed >> 1, (changed >> 1) + changedCount),
                      cursorRow, cursorColumn, cursorLook);
   },

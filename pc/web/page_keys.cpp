@@ -1,5 +1,6 @@
 #include "pc/web/page_keys.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -27,8 +28,13 @@ constexpr BrowserKey kBrowserKeys[] = {
     {"F5", host::NamedKey::F5},            {"F6", host::NamedKey::F6},
     {"F7", host::NamedKey::F7},            {"F8", host::NamedKey::F8},
     {"F9", host::NamedKey::F9},            {"F10", host::NamedKey::F10},
-    {"F11", host::NamedKey::F11},          {"F12", host::NamedKey::F12},
 };
+
+constexpr auto kBrowserKeyNames = [] {
+  std::array<std::string_view, std::size(kBrowserKeys)> names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kBrowserKeys[i].name;
+  return names;
+}();
 
 }  // namespace
 
@@ -44,5 +50,7 @@ std::optional<TypedKey> DecodePageKey(const PageKey& key) {
   }
   return std::nullopt;
 }
+
+std::span<const std::string_view> PageKeyNames() { return kBrowserKeyNames; }
 
 }  // namespace pc::web

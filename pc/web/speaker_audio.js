@@ -4,20 +4,30 @@
 // clock, never from here: with sound muted or unavailable every tune keeps
 // its length.
 //
-// Browsers start audio only after a key or a click: unlock() is called on
-// the first one. While the speaker is silent for a while the audio context
-// is suspended, so an idle page costs nothing.
+// The audio context is made, or woken, only when a tone is to sound, and
+// suspended once the speaker has been silent for a moment: a page whose
+// program plays nothing runs no audio at all. Making it takes the browser a
+// while, so it is made in a task of its own, outside the program's steps,
+// and the tone asked for meanwhile starts then. Browsers let a page make
+// sound only after a key or a click (unlock() is called on the first one);
+// tones before that are not heard.
+
+// The ramp, the volume and the drift that starts counting anew are the
+// terminal's (pc/host/speaker_synth.h, speaker_timeline.h).
+import {
+  kSpeakerRampSeconds as kRampSeconds, kSpeakerResyncSeconds as kResyncSeconds, kSpeakerVolume as kVolume,
+} from './page_constants.js';
 
 const kLeadSeconds = 0.03;      // scheduling lead: later than the audio thread's next block
-const kResyncSeconds = 0.1;     // drift between page and audio clocks that starts counting anew
-const kRampSeconds = 0.002;     // long enough not to click, short against a note
-const kVolume = 0.15;           // of full scale: a speaker, not a siren
 const kSuspendAfterMilliseconds = 1000;
 const kLogLength = 4096;
 
 export class SpeakerAudio {
   constructor() {
     this.context = null;
+    this.unlocked = false;
+    this.making = false;         // the context is to be made in a task of its own
+    this.wanted = null;          // { hz, at } asked for while it is being made
     this.muted = false;
     this.sounding = null;        // { oscillator, gain } of the tone playing
     this.anchor = null;          // { page: ms, audio: s }: where both clocks stood together
@@ -28,14 +38,7 @@ export class SpeakerAudio {
 
   // After a user gesture: audio may start.
   unlock() {
-    if (this.context) return;
-    const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass) return;
-    try {
-      this.context = new AudioContextClass();
-    } catch (error) {
-      this.context = null;  // no audio device: silent
-    }
+    this.unlocked = true;
   }
 
   setMuted(muted) {
@@ -50,8 +53,38 @@ export class SpeakerAudio {
       this.log.push({ hz, at: now });
       if (this.log.length > kLogLength) this.log.shift();
     }
+    const sounds = hz > 0 && !this.muted;
+    if (this.context) {
+      this.play(sounds ? hz : 0, now);
+      return;
+    }
+    this.wanted = sounds ? { hz, at: now } : null;
+    if (sounds && this.unlocked && !this.making) {
+      this.making = true;
+      setTimeout(() => this.makeContext(), 0);
+    }
+  }
+
+  makeContext() {
+    this.making = false;
+    const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    try {
+      this.context = AudioContextClass ? new AudioContextClass() : null;
+    } catch (error) {
+      this.context = null;  // no audio device: silent
+    }
+    if (!this.context) {
+      this.unlocked = false;
+      return;
+    }
+    if (this.wanted) this.play(this.wanted.hz, this.wanted.at);
+    else this.play(0, performance.now());
+    this.wanted = null;
+  }
+
+  // The speaker on the audio clock from the page's moment `now` on.
+  play(hz, now) {
     const context = this.context;
-    if (!context) return;
     const at = this.audioTime(now);
     if (this.sounding) {
       const { oscillator, gain } = this.sounding;
@@ -60,7 +93,7 @@ export class SpeakerAudio {
       oscillator.stop(at + kRampSeconds);
       this.sounding = null;
     }
-    if (hz > 0 && !this.muted) {
+    if (hz > 0) {
       clearTimeout(this.suspendTimer);
       this.suspendTimer = null;
       if (context.state === 'suspended') context.resume();
@@ -74,7 +107,8 @@ export class SpeakerAudio {
       oscillator.start(at);
       this.sounding = { oscillator, gain };
       this.played += 1;
-    } else if (this.suspendTimer === null && context.state === 'running') {
+    } else if (this.suspendTimer === null) {
+      // (Also while a resume is on its way: it ends in a running context.)
       this.suspendTimer = setTimeout(() => {
         this.suspendTimer = null;
         if (!this.sounding) context.suspend();

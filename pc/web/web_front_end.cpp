@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <vector>
 
 #include "pc/host/speaker_synth.h"
@@ -11,16 +12,21 @@
 namespace pc::web {
 namespace {
 
+// page_show hands the page the screen as kScreenBytes bytes and the changed
+// cells as 16-bit indexes (HEAPU8, HEAPU16; the sizes from page_constants).
+static_assert(sizeof(host::ScreenPicture::cells) == kScreenBytes);
+static_assert(kScreenRows * kScreenColumns - 1 <= std::numeric_limits<std::uint16_t>::max());
+
 constexpr double kMicrosecondsPerMillisecondF = static_cast<double>(kMicrosecondsPerMillisecond);
 
 // The cursor's look as page_show takes it.
 int CursorLookNumber(CursorLook look) {
   switch (look) {
-    case CursorLook::Hidden: return 0;
-    case CursorLook::Normal: return 1;
-    case CursorLook::Block: return 2;
+    case CursorLook::Hidden: return kCursorHidden;
+    case CursorLook::Normal: return kCursorNormal;
+    case CursorLook::Block: return kCursorBlock;
   }
-  return 1;
+  return kCursorNormal;
 }
 
 std::string LowerCase(std::string_view name) {

@@ -3,10 +3,7 @@
 // these methods). A wait ends by its deadline (one timer, never a polling
 // loop), a key, or the page's request to end the program.
 
-// Why a wait ended (pc/web/page_imports.h).
-const kWokeAtDeadline = 0;
-const kWokeForKey = 1;
-const kWokeForEnd = 2;
+import { kWokeAtDeadline, kWokeForEnd, kWokeForKey } from './page_constants.js';
 
 // Keys held for the program beyond these are dropped, as a full keyboard
 // buffer beeps them away.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/code_page.h"
+#include "pc/host/hand_off.h"
 #include "pc/web/page_imports.h"
 #include "pc/web/web_front_end.h"
 
@@ -28,6 +29,12 @@ std::string LearnerFolder() {
   return folder.data();
 }
 
+// Keeps the handing program's last screen in view; false when the page asked
+// for the end meanwhile.
+bool ShowHandOffScreen(WebFrontEnd& frontEnd) {
+  return frontEnd.SleepUntil(frontEnd.Now() + host::kHandOffScreenShown, false).reason != WakeReason::EndRequested;
+}
+
 }  // namespace
 
 int Run(const std::map<std::string, ProgramMain>& programs) {
@@ -36,6 +43,8 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
   WebFrontEnd frontEnd(names);
   MachineSettings settings;
   settings.directory = LearnerFolder();
+  // The page keeps a program's last picture in view under its end line.
+  settings.showFinalScreen = true;
   std::string name = NextProgram();
   std::vector<std::string> notices;  // of the programs since the last end, for the page to show then
   for (;;) {
@@ -56,9 +65,14 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
     for (const std::string& notice : result.notices) {
       if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(notice);
     }
+    // The next program starts as the program asked, once its last screen
+    // has been seen; keys typed meanwhile wait for it.
     if (!result.startProgram.empty()) {
-      name = result.startProgram;  // as the program asked, with no pause
-      continue;
+      if (ShowHandOffScreen(frontEnd)) {
+        name = result.startProgram;
+        continue;
+      }
+      result.exitCode = kEndedByPage;  // the page chose another program meanwhile
     }
     std::string message = Cp437ToUtf8(result.message);
     for (const std::string& notice : notices) message += notice + "\n";

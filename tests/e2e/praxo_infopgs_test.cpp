@@ -3,6 +3,7 @@
 // praxo again at its title.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ constexpr const char* kSpeedFactorPrompt = "To Change Your Factor Again Restart 
 constexpr const char* kMenuPrompt = "Select by Number";
 // The title stays 2.5 s before the speed factor is asked.
 constexpr e2e::milliseconds kTitleTimeout{8000};
+// At least this long (of the half second the hand-off keeps the screen,
+// less what waiting for the text may have taken).
+constexpr e2e::milliseconds kLoadingReadable{400};
 
 // On a hand-off from `from` on, up to where `next` is first drawn: the
 // screen was kept, neither left nor cleared, and the screen just before
@@ -64,8 +68,12 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   session.Send("\r");
 
   // praxo again, from its title: "Loading Program" stays until the title
-  // is drawn over it, and the shell's screen never shows in between.
+  // is drawn over it, long enough to be read, and the shell's screen never
+  // shows in between.
+  ASSERT_TRUE(session.WaitForText("Loading Program")) << session.Screen();
+  const auto loadingShown = std::chrono::steady_clock::now();
   ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
+  EXPECT_GE(std::chrono::steady_clock::now() - loadingShown, kLoadingReadable);
   ExpectScreenKept(session, handOff, "Loading Program", "PALABROMATICOS");
   EXPECT_FALSE(session.TerminalState().mainScreen);
   ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();

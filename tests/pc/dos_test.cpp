@@ -7,6 +7,8 @@
 #include "pc/dos.h"
 #include "pc/heap.h"
 #include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/screen_memory.h"
 #include "tests/support/screen_test.h"
 
 namespace {
@@ -161,6 +163,21 @@ TEST_F(Dos, StartProgramOnlyWhenItExists) {
   });
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.startProgram, "infopgs");
+}
+
+TEST_F(Dos, TheLastScreenIsShownAtTheEndWhereTheFrontEndKeepsItInView) {
+  for (const bool kept : {false, true}) {
+    pc::MachineSettings settings = DefaultSettings();
+    settings.showFinalScreen = kept;
+    UseMachine(settings);
+    int shownBeforeTheEnd = 0;
+    Machine().Run([&](const std::vector<std::string>&) {
+      pc::ScreenMemory()[0] = 'x';  // drawn, but no wait to show it
+      shownBeforeTheEnd = Machine().ShowCount();
+      return 0;
+    });
+    EXPECT_EQ(Machine().ShowCount(), shownBeforeTheEnd + (kept ? 1 : 0)) << (kept ? "kept" : "not kept");
+  }
 }
 
 TEST_F(Dos, ScriptThatRunsOutEndsTheProgram) {

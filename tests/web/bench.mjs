@@ -1,21 +1,24 @@
 // The web front end's figures (a benchmark, not a test): the size of the
-// site, the time from navigation to the first complete frame, the CPU the
-// browser's processes use while a program waits at a prompt, and the length
-// of PRAXO's tune 1 in the page. Needs the site (scripts/build-web.sh) and
+// site, the time from navigation to the first complete frame (on a desktop
+// and on a phone's profile), the CPU all threads of the browser's processes
+// use while a program waits at four prompts against an empty page, with
+// their wake-ups a second, and the length of PRAXO's tune 1 in the page. Needs the site (scripts/build-web.sh) and
 // the normal build is not needed.
 //
 //   node tests/web/bench.mjs            (from scripts/bench-web.sh)
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { ChromiumCpuOver, Median } from './cpu.mjs';
 import {
-  Checkpoint, FileSize, kSiteDir, LaunchChromium, OpenPage, PageCheckpoints, ServeSite, UnitItems, WaitForText,
+  Checkpoint, FileSize, GoTo, kSiteDir, LaunchChromium, NewContext, OpenPage, PageCheckpoints, ServeSite, UnitItems,
+  WaitForText,
 } from './harness.mjs';
-import { PraxoToUnit } from './scripts.mjs';
+import { PracticeUnit, PraxoToUnit } from './scripts.mjs';
 
 const kSizeGoal = 600 * 1024;
 const kIdleSeconds = 10;
-const kIdleGoalPercent = 0.5;
+const kWindows = 3;
 const kLoads = 5;
 const kTune1Ticks = 163;
 const kTuneTickMilliseconds = 1000 / 18.2;  // as the practice program counts its tunes
@@ -40,13 +43,23 @@ function SiteSize() {
               `${total <= kSizeGoal ? 'met' : 'MISSED'}), ${Kilobytes(gzipped)} gzipped`);
 }
 
-async function FirstFrame(browser, site) {
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kPhoneSlowdown = 4;  // a phone's processor against this machine's, roughly
+
+// Navigation to the first complete frame (LEXOR's title), first visits.
+async function FirstFrame(browser, site, what, options = {}, slowdown = 1) {
   const times = [];
   let transferred = 0;
   for (let i = 0; i < kLoads; ++i) {
     const served = site.requests.length;
-    const { context, page } = await OpenPage(browser, site, 'lexor');
-    await WaitForText(page, 'Press any key');
+    const context = await NewContext(browser, options);
+    const page = await context.newPage();
+    if (slowdown > 1) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    }
+    await GoTo(page, site, 'lexor');
+    await WaitForText(page, 'Press any key', 30000);
     times.push(await page.evaluate(() => window.lexorTest.firstFrame()));
     transferred = site.requests.slice(served).reduce((sum, path) => {
       try {
@@ -58,95 +71,76 @@ async function FirstFrame(browser, site) {
     await context.close();
   }
   times.sort((a, b) => a - b);
-  console.log(`Navigation to the first complete frame (LEXOR's title), ${kLoads} first visits: ` +
+  console.log(`First complete frame (LEXOR's title), ${what}, ${kLoads} first visits: ` +
               `median ${times[Math.floor(kLoads / 2)].toFixed(0)} ms, best ${times[0].toFixed(0)} ms, ` +
               `worst ${times[kLoads - 1].toFixed(0)} ms; ${Kilobytes(transferred)} transferred each`);
 }
 
-// CPU time of a process and its descendants, in nanoseconds (schedstat).
-function Descendants(pid) {
-  const children = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push(Number(entry));
-    } catch {
-      // gone
-    }
-  }
-  const all = [];
-  const queue = [pid];
-  while (queue.length > 0) {
-    const next = queue.shift();
-    for (const child of children.get(next) || []) {
-      all.push(child);
-      queue.push(child);
-    }
-  }
-  return all;
+// All of Chromium's threads over kIdleSeconds, as the median of kWindows.
+async function Idle() {
+  const windows = [];
+  for (let i = 0; i < kWindows; ++i) windows.push(await ChromiumCpuOver(kIdleSeconds / kWindows));
+  const median = (pick) => Median(windows.map(pick));
+  const kinds = Object.keys(windows[0].byKind).filter((kind) => median((w) => w.byKind[kind] || 0) > 0.005);
+  return {
+    percent: median((w) => w.percent),
+    wakeUps: median((w) => w.wakeUps),
+    byKind: kinds.map((kind) => `${kind} ${median((w) => w.byKind[kind] || 0).toFixed(2)} %`).join(', '),
+  };
 }
 
-function CpuNanoseconds(pid) {
-  try {
-    return Number(readFileSync(`/proc/${pid}/schedstat`, 'utf8').split(' ')[0]);
-  } catch {
-    return 0;
-  }
+function ReportIdle(what, idle, empty) {
+  const above = empty ? ` (${(idle.percent - empty.percent >= 0 ? '+' : '')}` +
+                        `${(idle.percent - empty.percent).toFixed(2)} points on the empty page)` : '';
+  console.log(`  ${what.padEnd(52)} ${idle.percent.toFixed(2).padStart(5)} % of a core${above}, ` +
+              `${idle.wakeUps.toFixed(0)} wake-ups/s; ${idle.byKind}`);
 }
 
-function KindOf(pid) {
-  try {
-    const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-    const type = /--type=([a-z-]+)/.exec(command);
-    return type ? type[1] : 'browser';
-  } catch {
-    return 'gone';
-  }
-}
+const kSettle = 1500;  // milliseconds for loading and the first frames
 
-// CPU used by all of Chromium's processes over kIdleSeconds: { total, byKind } in ns.
-async function CpuOver(page) {
-  await page.waitForTimeout(1000);  // let loading settle
-  const processes = Descendants(process.pid);
-  const before = new Map(processes.map((pid) => [pid, CpuNanoseconds(pid)]));
-  await page.waitForTimeout(kIdleSeconds * 1000);
-  const byKind = {};
-  let total = 0;
-  for (const pid of processes) {
-    const used = CpuNanoseconds(pid) - before.get(pid);
-    const kind = KindOf(pid);
-    byKind[kind] = (byKind[kind] || 0) + used;
-    total += used;
-  }
-  return { total, byKind };
-}
-
-const Percent = (nanoseconds) => (nanoseconds / (kIdleSeconds * 1e9)) * 100;
-const ByKind = ({ byKind }) => Object.entries(byKind).filter(([, ns]) => ns > 0)
-  .map(([kind, ns]) => `${kind} ${Percent(ns).toFixed(2)} %`).join(', ');
+// The prompts: how the page gets there from its start.
+const kPrompts = [
+  ['LEXOR\'s main menu', 'lexor', async (page) => {
+    await PageCheckpoints(page, 'checkpoint title key\npress Enter\ncheckpoint main menu key\n');
+  }],
+  ['LEXOR\'s word browser', 'lexor', async (page) => {
+    await PageCheckpoints(page, 'checkpoint title key\npress Enter\ncheckpoint main menu key\npress Enter\n' +
+                                'checkpoint words or phrases key\ntype w\ncheckpoint browser key\n');
+  }],
+  ['PRAXO\'s practice prompt', 'praxo', async (page) => {
+    const unit = PracticeUnit();
+    await PageCheckpoints(page, PraxoToUnit(unit));
+    await WaitForText(page, UnitItems(unit)[0].english);
+  }],
+  ['INFOPGS\'s first page', 'infopgs', async (page) => {
+    await WaitForText(page, 'Press Enter to Continue');
+    await page.keyboard.press('Shift');  // a key, as a learner's (audio may start)
+  }],
+];
 
 async function IdleCpu(browser, site) {
-  const blankContext = await browser.newContext();
+  const blankContext = await NewContext(browser);
   const blank = await blankContext.newPage();
   await blank.goto('about:blank');
-  const baseline = await CpuOver(blank);
+  await blank.waitForTimeout(kSettle);
+  const empty = await Idle();
   await blankContext.close();
-
-  const { context, page } = await OpenPage(browser, site, 'praxo');
-  await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
-  const waitsBefore = await page.evaluate(() => window.lexorTest.waits().length);
-  const idle = await CpuOver(page);
-  const programWaits = (await page.evaluate(() => window.lexorTest.waits().length)) - waitsBefore;
-  console.log(`CPU over ${kIdleSeconds} s idle at PRAXO's first prompt (cursor blinking): ` +
-              `${Percent(idle.total).toFixed(2)} % of a core for all of Chromium's processes ` +
-              `(goal under ${kIdleGoalPercent} %: ${Percent(idle.total) < kIdleGoalPercent ? 'met' : 'MISSED'}); ` +
-              `the program woke ${programWaits} times`);
-  console.log(`  by process: ${ByKind(idle)}`);
-  console.log(`  the same browser with an empty page: ${Percent(baseline.total).toFixed(2)} % (${ByKind(baseline)})`);
-  await context.close();
+  console.log(`CPU of all of Chromium's threads, idle over ${kIdleSeconds} s (median of ${kWindows} windows):`);
+  ReportIdle('an empty page', empty);
+  for (const [what, program, reach] of kPrompts) {
+    const { context, page } = await OpenPage(browser, site, program);
+    await reach(page);
+    await page.waitForTimeout(kSettle);
+    if (await page.evaluate(() => window.lexorTest.blinking())) {
+      ReportIdle(`${what}, cursor blinking`, await Idle(), empty);
+      await page.waitForFunction(() => !window.lexorTest.blinking(), null, { timeout: 30000 });
+    }
+    const waitsBefore = (await page.evaluate(() => window.lexorTest.waits())).length;
+    const idle = await Idle();
+    const waits = (await page.evaluate(() => window.lexorTest.waits())).length - waitsBefore;
+    ReportIdle(`${what} (the program woke ${waits} times)`, idle, empty);
+    await context.close();
+  }
 }
 
 async function Tune1(browser, site) {
@@ -184,7 +178,9 @@ SiteSize();
 const site = await ServeSite();
 const browser = await LaunchChromium();
 try {
-  await FirstFrame(browser, site);
+  await FirstFrame(browser, site, 'a 1280x800 window');
+  await FirstFrame(browser, site, `a phone's profile (390x844 at 3 device pixels a pixel, touch, processor ` +
+                                  `${kPhoneSlowdown} times slower)`, kPhone, kPhoneSlowdown);
   await IdleCpu(browser, site);
   await Tune1(browser, site);
 } finally {

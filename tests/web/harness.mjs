@@ -19,12 +19,17 @@ export const kDataDir = join(kRoot, 'data');
 // starts) come out the same in both.
 export const kTimeOfDay = 43200.042;
 const kCheckpointTimeout = 15000;
+// How long one browser test may take (given to each test: Debian 12's Node
+// 18 has no --test-timeout).
+export const kTestTimeout = 180000;
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the site folder on 127.0.0.1 (a free port). Returns { url, close, requests }.
@@ -87,10 +92,22 @@ export async function LaunchChromium(options = {}) {
   }
 }
 
-// A fresh browser context (its own storage) with the page open on a
-// program. params: extra query parameters.
-export async function OpenPage(browser, site, program, params = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+// The test hook (test_hook.js), which the site does not hold: injected into
+// every page of a context before the page's own scripts.
+export const kTestHook = join(dirname(fileURLToPath(import.meta.url)), 'test_hook.js');
+
+// A fresh browser context (its own storage) whose pages have the test hook.
+// options: playwright's context options (a desktop window unless told).
+export async function NewContext(browser, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
+  await context.addInitScript({ path: kTestHook });
+  return context;
+}
+
+// A fresh context with the page open on a program. params: extra query
+// parameters; options: as for NewContext.
+export async function OpenPage(browser, site, program, params = {}, options = {}) {
+  const context = await NewContext(browser, options);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -148,8 +165,9 @@ export function HeadlessCheckpoints(program, script) {
 // Runs the script in the page; returns [{ label, screen }] as above. Each
 // checkpoint is set before the keys that lead to it are sent, so that a
 // short wait (a pause of a moment) is not missed. Keys are counted from the
-// ones the page has taken already (a program started again).
-export async function PageCheckpoints(page, script) {
+// ones the page has taken already (a program started again). send: how a
+// step reaches the page (the keyboard unless told).
+export async function PageCheckpoints(page, script, send = Send) {
   const reached = [];
   let keys = await page.evaluate(() => window.lexorTest.keysTaken());
   let stretch = [];
@@ -160,18 +178,18 @@ export async function PageCheckpoints(page, script) {
     }
     const target = keys + stretch.reduce((sum, key) => sum + key.keys, 0);
     const screen = await Checkpoint(page, target, step.kind, step.checkpoint, async () => {
-      for (const key of stretch) await Send(page, key);
+      for (const key of stretch) await send(page, key);
     });
     reached.push({ label: step.checkpoint, screen });
     keys = target;
     stretch = [];
   }
-  for (const key of stretch) await Send(page, key);
+  for (const key of stretch) await send(page, key);
   reached.keys = keys + stretch.reduce((sum, key) => sum + key.keys, 0);
   return reached;
 }
 
-async function Send(page, step) {
+export async function Send(page, step) {
   if (step.verb === 'type') await page.keyboard.type(step.text);
   else if (step.verb === 'insert') await page.keyboard.insertText(step.text);
   else if (step.verb === 'press') await page.keyboard.press(step.text);

@@ -2,12 +2,14 @@
 // playwright-core, on the site that scripts/build-web.sh makes.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe, test as nodeTest } from 'node:test';
 import {
-  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, LaunchChromium, OpenPage, PageCheckpoints, Rows,
-  ScreenText, ServeSite, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
+  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, kTestTimeout, LaunchChromium, NewContext, OpenPage,
+  PageCheckpoints, Rows, ScreenText, ServeSite, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
 } from './harness.mjs';
 import { kLexorScript, PracticeUnit, PraxoRun, PraxoToUnit } from './scripts.mjs';
+
+const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
 
 let site = null;
 let browser = null;
@@ -315,7 +317,7 @@ describe('the page around the programs', () => {
   });
 
   test('without the browser\'s storage the programs run on a copy of the course, and the page says so', async () => {
-    const context = await browser.newContext();
+    const context = await NewContext(browser);
     await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
     const page = await context.newPage();
     try {
@@ -371,13 +373,15 @@ describe('the page around the programs', () => {
     const { context, page } = await OpenPage(browser, site, 'lexor');
     try {
       await Checkpoint(page, 1, 'key', 'main menu', () => page.keyboard.press('Enter'));
-      const drawn = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+      const drawn = await page.evaluate(() => window.lexorTest.picture());
       const { DecodePng } = await import('./png.mjs');
       const committed = DecodePng(ShippedDoc('lexor-main-menu.png'));
       const shown = DecodePng(Buffer.from(drawn.split(',')[1], 'base64'));
       assert.equal(`${committed.width}x${committed.height}`, `${shown.width}x${shown.height}`);
       assert.ok(Buffer.from(committed.rgba).equals(Buffer.from(shown.rgba)),
-                'docs/lexor-main-menu.png differs from the page: remake it with node tests/web/screenshot.mjs');
+                'docs/lexor-main-menu.png differs from the page\'s screen. A change to how the page draws ' +
+                'the screen (colours, glyphs, blinking) is a fault unless it was meant: look at both pictures, ' +
+                'and only if the new one is right remake it with node tests/web/screenshot.mjs');
       assert.match(await ScreenText(page), /Main Menu/);
     } finally {
       await context.close();

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "pc/keyboard.h"
 
@@ -54,9 +56,21 @@ TEST(PageKeys, TheBrowsersKeysAndCharactersAsPcKeys) {
       {"¿", Typed(U'¿'), TypedKey{0xA8, 0}},
       {"€, which code page 437 lacks", Typed(U'€'), std::nullopt},
       {"a key the PC has not", Named("AudioVolumeUp"), std::nullopt},
+      {"F11, the browser's full screen", Named("F11"), std::nullopt},
       {"no key at all", PageKey{}, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodePageKey(c.key), c.expected) << c.what;
+}
+
+// The list the page takes its keys from: each a PC key, each name within
+// what the page may write into a PageKey.
+TEST(PageKeys, EveryKeyNameThePageHandsOnIsAPcKey) {
+  constexpr std::size_t kEscToF10 = 24;
+  EXPECT_EQ(PageKeyNames().size(), kEscToF10);
+  for (const std::string_view name : PageKeyNames()) {
+    EXPECT_LT(name.size(), sizeof(PageKey::name)) << name;
+    EXPECT_TRUE(DecodePageKey(Named(std::string(name).c_str())).has_value()) << name;
+  }
 }
 
 }  // namespace

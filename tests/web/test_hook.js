@@ -2,7 +2,12 @@
 // (window.lexorTest): the screen memory, the program running, the moments
 // the program waits, the speaker's tones and the learner's files. Times are
 // the page's clock (performance.now(): milliseconds since navigation).
-export function InstallTestHook({ host, storage, screen, speaker }) {
+//
+// Not part of the site: the tests inject it into every page before the
+// page's own scripts run (harness.mjs, NewContext), and it takes the page's
+// parts from the "lexor-page" event the page sends before its first program.
+window.addEventListener('lexor-page', (event) => {
+  const { host, storage, screen, speaker } = event.detail;
   let current = null;   // the wait in progress: { keysTaken, wakeOnKey, forever }
   let waiting = [];     // checkpoints not yet reached
   const ended = [];
@@ -41,10 +46,18 @@ export function InstallTestHook({ host, storage, screen, speaker }) {
     waits: () => waits.slice(),
     tones: () => speaker.log.slice(),
     tonesPlayed: () => speaker.played,
+    audioState: () => (speaker.context ? speaker.context.state : 'none'),
     readFile: (name) => Array.from(storage.readFile(name)),
     removeFile: (name) => storage.removeFile(name),
     saveFile: (name, bytes) => storage.saveFile(name, Uint8Array.from(bytes)),
     fileNames: () => storage.files().map(({ name }) => name),
     firstFrame: () => (screen.firstFrame ? screen.firstFrame : null),
+    // The screen as the canvas draws it (without what blinks), 640x400.
+    picture: () => screen.pictureUrl(),
+    // Draws a screen of the test's own (4000 numbers) as the program would,
+    // the cursor hidden.
+    drawScreen: (bytes) => screen.show(Uint8Array.from(bytes), [...Array(bytes.length / 2).keys()], -1, -1, 0),
+    // Whether anything (the cursor, a blinking character) still blinks.
+    blinking: () => screen.blinkTimer !== null,
   };
-}
+});
