@@ -10,6 +10,7 @@
 #include "pc/dos.h"
 #include "pc/dos_host.h"
 #include "pc/machine_state.h"
+#include "pc/write_all.h"
 
 namespace pc::dos {
 
@@ -55,18 +56,9 @@ std::string Resolve(std::string_view name) {
 }
 
 std::uint16_t WriteAll(int descriptor, const void* buffer, std::size_t count) {
-  const auto* bytes = static_cast<const char*>(buffer);
-  while (count > 0) {
-    const ssize_t written = ::write(descriptor, bytes, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return ErrorFromErrno(errno) == error::kAccessDenied ? error::kAccessDenied : error::kWriteFailure;
-    }
-    if (written == 0) return error::kWriteFailure;
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return error::kNone;
+  const int failure = pc::WriteAll(descriptor, std::string_view(static_cast<const char*>(buffer), count));
+  if (failure == 0) return error::kNone;
+  return ErrorFromErrno(failure) == error::kAccessDenied ? error::kAccessDenied : error::kWriteFailure;
 }
 
 namespace {

@@ -1,7 +1,8 @@
 # Sourced by the run and test scripts: makes sure the Debian packages the
 # build needs are installed. As root it installs them with apt-get; as any
 # other user it names the missing ones and stops.
-LEXOR_PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libsdl2-dev libvterm-dev libgtest-dev libgmock-dev clang libc++-dev libc++abi-dev googletest"
+# (ncurses-term: the whole terminfo database, which a test draws with.)
+LEXOR_PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libsdl2-dev libvterm-dev libgtest-dev libgmock-dev clang libc++-dev libc++abi-dev googletest ncurses-term"
 # The web build (scripts/build-web.sh): the compiler, and the console font
 # the page's code page 437 font is made from.
 LEXOR_WEB_PACKAGES="cmake ninja-build emscripten console-data gzip"

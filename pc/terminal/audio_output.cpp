@@ -1,13 +1,23 @@
 #include "pc/terminal/audio_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <strings.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <string_view>
+#include <system_error>
 
-#include "pc/terminal/sdl_audio.h"
 #include "pc/host/speaker_synth.h"
+#include "pc/host/speaker_timeline.h"
+#include "pc/terminal/sdl_audio.h"
 
 namespace pc::terminal {
 namespace {
@@ -18,6 +28,8 @@ constexpr int kBufferSamples = 512;  // about 11 ms at 48 kHz
 // change falls into a buffer not yet filled: two buffers and a margin.
 constexpr int kBuffersAhead = 2;
 constexpr Microseconds kMargin = 10 * kMicrosecondsPerMillisecond;
+
+std::atomic<bool> threadLeftBehind{false};
 
 // Whether the speaker can be heard at this divisor (programs rest on a
 // tone above hearing, which keeps no device open).
@@ -39,145 +51,205 @@ SDL_AudioDeviceID OpenPaused(const SdlAudio& sdl, SDL_AudioCallback callback, vo
   return device;
 }
 
-// Standard error sent to /dev/null while it lives: the sound libraries
-// below SDL (ALSA's, for one) print their own complaints there.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
+// What SDL reports when SDL_AUDIODRIVER names no driver it has (a list, as
+// SDL reads it: names separated by commas, in any case); empty otherwise.
+std::string MissingDriver(const SdlAudio& sdl) {
+  const char* wanted = std::getenv("SDL_AUDIODRIVER");
+  if (wanted == nullptr || *wanted == '\0') return "";
+  std::string_view names = wanted;
+  while (!names.empty()) {
+    const std::string_view name = names.substr(0, names.find(','));
+    names.remove_prefix(std::min(names.size(), name.size() + 1));
+    for (int i = 0; i < sdl.GetNumAudioDrivers(); ++i) {
+      const char* driver = sdl.GetAudioDriver(i);
+      if (driver != nullptr && name.size() == std::strlen(driver) &&
+          strncasecmp(driver, name.data(), name.size()) == 0) {
+        return "";
+      }
+    }
   }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
+  return std::string("Audio target '") + wanted + "' not available";
+}
 
 }  // namespace
 
-AudioOutput::AudioOutput(const host::HostClock& clock) : clock_(clock), thread_([this] { Run(); }) {}
+struct AudioOutput::Shared {
+  enum class State { Closed, Opening, Open, Closing };
 
-AudioOutput::~AudioOutput() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
-  thread_.join();
-}
+  explicit Shared(const host::HostClock& machineClock) : clock(machineClock) {}
+
+  // The thread's life: loads SDL2, then opens and closes the device as the
+  // speaker asks until it is told to stop.
+  void Run();
+  // Opens the device and starts it playing; false when that cannot be done.
+  bool OpenDevice(std::unique_lock<std::mutex>& lock);
+  void CloseDevice();
+  static void Callback(void* self, std::uint8_t* stream, int bytes);
+
+  const host::HostClock clock;  // a copy: the thread may outlive the machine's
+  std::optional<SdlAudio> sdl;  // once loaded; the thread's alone
+  std::uint32_t device = 0;
+  // Replaced at every opening (while no callback runs): a fresh one counts
+  // samples from the device's first buffer.
+  std::optional<host::SpeakerTimeline> timeline;
+
+  std::mutex mutex;  // guards what follows, and the choice of timeline or pending
+  std::condition_variable wake;
+  std::condition_variable ended;
+  State state = State::Closed;
+  std::deque<host::SpeakerChange> pending;  // changes made while the device is not open
+  bool toneWaiting = false;                 // a tone came while the device was not open
+  bool sounding = false;                    // the speaker's last change was a tone
+  Microseconds quietSince = 0;              // of the last change to silence
+  bool everOpened = false;
+  bool stopping = false;
+  bool finished = false;  // the thread has ended
+};
+
+AudioOutput::AudioOutput(const host::HostClock& clock) : shared_(std::make_shared<Shared>(clock)) {}
+
+AudioOutput::~AudioOutput() { Stop(); }
 
 void AudioOutput::Speaker(std::uint16_t divisor, Microseconds at) {
-  const std::lock_guard lock(mutex_);
-  const host::SpeakerChange change{at, divisor};
-  if (state_ == State::Open) {
-    timeline_->Push(change);
-  } else {
-    if (pending_.size() >= host::kMaxQueuedChanges) pending_.pop_front();
-    pending_.push_back(change);
+  Shared& shared = *shared_;
+  bool tone = false;
+  {
+    const std::lock_guard lock(shared.mutex);
+    const host::SpeakerChange change{at, divisor};
+    if (shared.state == Shared::State::Open) {
+      shared.timeline->Push(change);
+    } else {
+      if (shared.pending.size() >= host::kMaxQueuedChanges) shared.pending.pop_front();
+      shared.pending.push_back(change);
+    }
+    if (Audible(divisor)) {
+      tone = true;
+      shared.sounding = true;
+      if (shared.state != Shared::State::Open && shared.state != Shared::State::Opening) shared.toneWaiting = true;
+      shared.wake.notify_one();
+    } else if (shared.sounding) {
+      shared.sounding = false;
+      shared.quietSince = at;
+      shared.wake.notify_one();
+    }
   }
-  if (Audible(divisor)) {
-    sounding_ = true;
-    if (state_ != State::Open && state_ != State::Opening) toneWaiting_ = true;
-    wake_.notify_one();
-  } else if (sounding_) {
-    sounding_ = false;
-    quietSince_ = at;
-    wake_.notify_one();
+  // The first tone starts the thread (and so loads SDL2).
+  if (tone && !thread_.joinable() && !threadFailed_) {
+    try {
+      thread_ = std::thread([shared = shared_] {
+        shared->Run();
+        {
+          const std::lock_guard lock(shared->mutex);
+          shared->finished = true;
+        }
+        shared->ended.notify_all();
+      });
+    } catch (const std::system_error&) {
+      threadFailed_ = true;  // no thread: silent
+    }
   }
 }
 
-void AudioOutput::Run() {
+bool AudioOutput::Stop() {
+  if (!thread_.joinable()) return true;
+  Shared& shared = *shared_;
+  std::unique_lock lock(shared.mutex);
+  shared.stopping = true;
+  shared.wake.notify_one();
+  const bool ended =
+      shared.ended.wait_for(lock, std::chrono::microseconds(kStopWait), [&shared] { return shared.finished; });
+  lock.unlock();
+  if (ended) {
+    thread_.join();
+  } else {
+    thread_.detach();
+    threadLeftBehind = true;
+  }
+  return ended;
+}
+
+bool AudioOutput::ThreadLeftBehind() { return threadLeftBehind; }
+
+void AudioOutput::Shared::Run() {
   std::string error;
-  std::optional<SdlAudio> sdl = LoadSdlAudio(error);
-  if (!sdl) return;  // silent
-  sdl_ = std::make_unique<const SdlAudio>(*sdl);
-  std::unique_lock lock(mutex_);
-  while (!stopping_) {
-    if (state_ == State::Closed && toneWaiting_) {
-      toneWaiting_ = false;
-      state_ = State::Opening;
+  std::optional<SdlAudio> loaded = LoadSdlAudio(error);
+  if (!loaded) return;  // silent
+  sdl = *loaded;
+  std::unique_lock lock(mutex);
+  while (!stopping) {
+    if (state == State::Closed && toneWaiting) {
+      toneWaiting = false;
+      state = State::Opening;
       if (!OpenDevice(lock)) {
-        state_ = State::Closed;
+        state = State::Closed;
         // A device that never opened will not open at the next tone either.
-        if (!everOpened_) return;
+        if (!everOpened) return;
       }
       continue;
     }
-    if (state_ == State::Open && !sounding_) {
-      const Microseconds left = quietSince_ + kCloseAfter - clock_.Now();
+    if (state == State::Open && !sounding) {
+      const Microseconds left = quietSince + kCloseAfter - clock.Now();
       if (left <= 0) {
-        state_ = State::Closing;
+        state = State::Closing;
         lock.unlock();
         CloseDevice();
         lock.lock();
-        state_ = State::Closed;
+        state = State::Closed;
       } else {
-        wake_.wait_for(lock, std::chrono::microseconds(left));
+        wake.wait_for(lock, std::chrono::microseconds(left));
       }
       continue;
     }
-    wake_.wait(lock);
+    wake.wait(lock);
   }
-  if (state_ == State::Open) {
+  if (state == State::Open) {
     lock.unlock();
     CloseDevice();
   }
 }
 
-bool AudioOutput::OpenDevice(std::unique_lock<std::mutex>& lock) {
+bool AudioOutput::Shared::OpenDevice(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   std::string error;
   SDL_AudioSpec got{};
-  SDL_AudioDeviceID device = 0;
-  if (sdl_->Start(error)) {
-    device = OpenPaused(*sdl_, Callback, this, got, error);
-    if (device == 0) sdl_->Stop();
+  SDL_AudioDeviceID opened = 0;
+  if (sdl->Start(error)) {
+    opened = OpenPaused(*sdl, Callback, this, got, error);
+    if (opened == 0) sdl->Stop();
   }
   lock.lock();
-  if (device == 0) return false;
-  device_ = device;
-  everOpened_ = true;
+  if (opened == 0) return false;
+  device = opened;
+  everOpened = true;
   const Microseconds delay = kBuffersAhead * got.samples * kMicrosecondsPerSecond / got.freq + kMargin;
-  timeline_.emplace(got.freq, delay);
-  for (const host::SpeakerChange& change : pending_) timeline_->Push(change);
-  pending_.clear();
-  state_ = State::Open;
+  timeline.emplace(got.freq, delay);
+  for (const host::SpeakerChange& change : pending) timeline->Push(change);
+  pending.clear();
+  state = State::Open;
   lock.unlock();
-  sdl_->PauseAudioDevice(device, 0);  // the callback runs from here on
+  sdl->PauseAudioDevice(opened, 0);  // the callback runs from here on
   lock.lock();
   return true;
 }
 
-void AudioOutput::CloseDevice() {
-  sdl_->CloseAudioDevice(device_);  // waits for a callback under way
-  sdl_->Stop();
-  device_ = 0;
+void AudioOutput::Shared::CloseDevice() {
+  sdl->CloseAudioDevice(device);  // waits for a callback under way
+  sdl->Stop();
+  device = 0;
 }
 
-void AudioOutput::Callback(void* self, std::uint8_t* stream, int bytes) {
-  auto* output = static_cast<AudioOutput*>(self);
+void AudioOutput::Shared::Callback(void* self, std::uint8_t* stream, int bytes) {
+  auto* shared = static_cast<Shared*>(self);
   const std::span samples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
-  output->timeline_->Render(samples, output->clock_.Now());
+  shared->timeline->Render(samples, shared->clock.Now());
 }
 
 std::string AudioOutput::WhyNoSound() {
-  const QuietStandardError quiet;
   std::string error;
   const std::optional<SdlAudio> sdl = LoadSdlAudio(error);
   if (!sdl) return error;
-  if (!sdl->Start(error)) return "no audio driver: " + error;
-  SDL_AudioSpec got{};
-  const SDL_AudioDeviceID device = OpenPaused(*sdl, nullptr, nullptr, got, error);
-  if (device != 0) sdl->CloseAudioDevice(device);
-  sdl->Stop();
-  return device != 0 ? "" : "no audio device: " + error;
+  const std::string missing = MissingDriver(*sdl);
+  return missing.empty() ? "" : "no audio driver: " + missing;
 }
 
 }  // namespace pc::terminal

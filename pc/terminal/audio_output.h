@@ -1,8 +1,9 @@
 #pragma once
 // The speaker's sound through SDL2's audio subsystem, and nothing else of
-// SDL. SDL2 is loaded at run time by a thread of this class's own, which
-// also opens and closes the audio device, so that neither the start nor the
-// machine ever waits for it.
+// SDL. Nothing of SDL2 is loaded until the first tone: then a thread of this
+// class's own starts, loads SDL2 and opens the device, and later closes it,
+// so that neither the start nor the machine ever waits for the library or
+// a sound server. The program goes on silent until the device is open.
 //
 // The device is open only while there is something to hear: it opens at a
 // tone and closes, with SDL's audio, after kCloseAfter of silence (an open
@@ -11,64 +12,52 @@
 // while the device opens are played from its first buffer on, late only by
 // what opening took beyond the timeline's delay. Without SDL2 or a device
 // the speaker is silent, and every timing stays as it is.
-#include <condition_variable>
+//
+// Stopping waits for the thread at most kStopWait: a sound server that does
+// not answer keeps the thread in the library, and it is left behind (what
+// it uses lives on with it); the process must then end with _exit, so that
+// no exit handler runs under the thread's feet.
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "pc/host/host_clock.h"
-#include "pc/host/speaker_timeline.h"
 
 namespace pc::terminal {
 
-struct SdlAudio;
-
 inline constexpr Microseconds kCloseAfter = 500 * kMicrosecondsPerMillisecond;
+inline constexpr Microseconds kStopWait = 200 * kMicrosecondsPerMillisecond;
 
 class AudioOutput {
  public:
   explicit AudioOutput(const host::HostClock& clock);
-  ~AudioOutput();
+  ~AudioOutput();  // Stop()
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
   // The speaker from machine time `at` on: a timer divisor, 0 for silence.
+  // Never waits for the audio thread.
   void Speaker(std::uint16_t divisor, Microseconds at);
 
-  // Why there would be no sound: empty when SDL2 loads and the default
-  // device opens (it is closed again at once).
+  // Ends the sound: the device closed and the thread ended, waited for at
+  // most kStopWait. False when the thread had to be left behind.
+  bool Stop();
+
+  // Whether an audio thread of any AudioOutput was left behind.
+  static bool ThreadLeftBehind();
+
+  // Why there would be no sound, without opening a device or starting SDL's
+  // audio (which a stuck sound server would hold up): empty when SDL2 loads
+  // and has the driver that SDL_AUDIODRIVER names, if it names one.
   static std::string WhyNoSound();
 
  private:
-  enum class State { Closed, Opening, Open, Closing };
+  struct Shared;  // what the audio thread and SDL's callback use
 
-  void Run();  // the thread that loads SDL2 and opens and closes the device
-  // Opens the device and starts it playing; false when that cannot be done.
-  bool OpenDevice(std::unique_lock<std::mutex>& lock);
-  void CloseDevice();
-  static void Callback(void* self, std::uint8_t* stream, int bytes);
-
-  const host::HostClock& clock_;
-  std::unique_ptr<const SdlAudio> sdl_;  // once loaded
-  std::uint32_t device_ = 0;
-  // Replaced at every opening (while no callback runs): a fresh one counts
-  // samples from the device's first buffer.
-  std::optional<host::SpeakerTimeline> timeline_;
-
-  std::mutex mutex_;  // guards what follows, and the choice of timeline_ or pending_
-  std::condition_variable wake_;
-  State state_ = State::Closed;
-  std::deque<host::SpeakerChange> pending_;  // changes made while the device is not open
-  bool toneWaiting_ = false;           // a tone came while the device was not open
-  bool sounding_ = false;              // the speaker's last change was a tone
-  Microseconds quietSince_ = 0;        // of the last change to silence
-  bool everOpened_ = false;
-  bool stopping_ = false;
-  std::thread thread_;  // last: starts once everything above is set
+  std::shared_ptr<Shared> shared_;
+  std::thread thread_;  // from the first tone on
+  bool threadFailed_ = false;
 };
 
 }  // namespace pc::terminal

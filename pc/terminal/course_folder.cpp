@@ -15,6 +15,7 @@
 #include <set>
 
 #include "pc/terminal/program_files.h"
+#include "pc/write_all.h"
 
 namespace pc::terminal {
 namespace {
@@ -88,12 +89,7 @@ bool CopyIn(const std::string& folder, const std::string& name, const std::strin
   const int descriptor = mkstemp(temporary.data());
   int failure = descriptor < 0 ? errno : 0;
   if (failure == 0 && fchmod(descriptor, kFileMode & ~CurrentUmask()) != 0) failure = errno;
-  for (std::size_t done = 0; failure == 0 && done < bytes.size();) {
-    const ssize_t count = write(descriptor, bytes.data() + done, bytes.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) failure = count < 0 ? errno : EIO;
-    if (count > 0) done += static_cast<std::size_t>(count);
-  }
+  if (failure == 0) failure = pc::WriteAll(descriptor, bytes);
   if (failure == 0 && fsync(descriptor) != 0) failure = errno;
   if (descriptor >= 0) {
     if (close(descriptor) != 0 && failure == 0) failure = errno;

@@ -54,14 +54,23 @@ std::optional<char32_t> DecodeUtf8(std::string_view bytes) {
 
 }  // namespace
 
-Microseconds SequenceTimeoutFor(const char* escdelay) {
-  if (escdelay == nullptr) return kSequenceTimeout;
+namespace {
+
+// ESCDELAY's time, when it is set to a number.
+std::optional<Microseconds> EscdelayTime(const char* escdelay) {
+  if (escdelay == nullptr) return std::nullopt;
   const char* end = escdelay + std::strlen(escdelay);
   int milliseconds = 0;
   const auto [stop, error] = std::from_chars(escdelay, end, milliseconds);
-  if (error != std::errc{} || stop != end || stop == escdelay || milliseconds < 0) return kSequenceTimeout;
+  if (error != std::errc{} || stop != end || stop == escdelay || milliseconds < 0) return std::nullopt;
   return std::max(kEscapeTimeout, milliseconds * kMicrosecondsPerMillisecond);
 }
+
+}  // namespace
+
+Microseconds EscapeTimeoutFor(const char* escdelay) { return EscdelayTime(escdelay).value_or(kEscapeTimeout); }
+
+Microseconds SequenceTimeoutFor(const char* escdelay) { return EscdelayTime(escdelay).value_or(kSequenceTimeout); }
 
 void KeyDecoder::Push(std::string_view bytes, Microseconds now) {
   Expire(now);
@@ -100,8 +109,8 @@ Microseconds KeyDecoder::Deadline() const {
   switch (pending_) {
     case Pending::None: return kForever;
     case Pending::Escape:
-    case Pending::Introducer: return lastByte_ + kEscapeTimeout;
-    case Pending::String: return lastByte_ + (stringEscape_ ? kEscapeTimeout : options_.sequenceTimeout);
+    case Pending::Introducer: return lastByte_ + options_.escapeTimeout;
+    case Pending::String: return lastByte_ + (stringEscape_ ? options_.escapeTimeout : options_.sequenceTimeout);
     case Pending::Sequence:
     case Pending::Utf8: return lastByte_ + options_.sequenceTimeout;
   }
@@ -135,7 +144,14 @@ void KeyDecoder::Start(unsigned char byte, Microseconds now) {
     bytes_.assign(1, static_cast<char>(byte));
     Wait(Pending::Escape, now);
   } else if (byte < kFirstNonAscii) {
-    EmitCharacter(byte);
+    // DEL is the Del key where the terminal's entry says so (its Backspace
+    // sends ^H); elsewhere it is Backspace.
+    TypedKey key;
+    if (byte == kDelete && MatchTerminalKey(std::string(1, static_cast<char>(byte)), key) == Match::Exact) {
+      Emit(key);
+    } else {
+      EmitCharacter(byte);
+    }
   } else if (Utf8Length(byte) > 0) {
     bytes_.assign(1, static_cast<char>(byte));
     Wait(Pending::Utf8, now);
@@ -172,10 +188,18 @@ void KeyDecoder::AfterEscape(unsigned char byte, Microseconds now) {
 }
 
 void KeyDecoder::InSequence(unsigned char byte, Microseconds now) {
+  if (tooLong_) {
+    ReadPastLongSequence(byte, now);
+    return;
+  }
   bytes_.push_back(static_cast<char>(byte));
   if (SettledByTerminalKeys(now)) return;
   switch (ClassifySequence(bytes_)) {
-    case SequenceState::Incomplete: Wait(Pending::Sequence, now); return;
+    case SequenceState::Incomplete:
+      Wait(Pending::Sequence, now);
+      // Longer than any report: no key, and kept no longer.
+      if (bytes_.size() >= kLongestReport) tooLong_ = true;
+      return;
     case SequenceState::Complete: {
       const std::optional<TypedKey> sequenceKey = KeyOfSequence(bytes_);
       Finish();
@@ -195,6 +219,19 @@ void KeyDecoder::InSequence(unsigned char byte, Microseconds now) {
     case SequenceState::Malformed:
       // A printable byte belonged to the broken sequence; anything else
       // (a new Esc, a control key, UTF-8) starts anew.
+      Finish();
+      if (byte < kFirstPrintable || byte >= kDelete) Start(byte, now);
+      return;
+  }
+}
+
+void KeyDecoder::ReadPastLongSequence(unsigned char byte, Microseconds now) {
+  switch (ClassifySequenceByte(static_cast<char>(byte))) {
+    case SequenceByte::More: lastByte_ = now; return;
+    case SequenceByte::Final: Finish(); return;
+    case SequenceByte::Foreign:
+      // As for a malformed sequence: a printable byte was the sequence's,
+      // anything else starts anew.
       Finish();
       if (byte < kFirstPrintable || byte >= kDelete) Start(byte, now);
       return;
@@ -249,6 +286,7 @@ void KeyDecoder::Finish() {
   pending_ = Pending::None;
   bytes_.clear();
   stringEscape_ = false;
+  tooLong_ = false;
 }
 
 void KeyDecoder::EmitEscaped(unsigned char byte, Microseconds now) {

@@ -13,9 +13,6 @@ namespace pc::terminal {
 namespace {
 
 constexpr char kEsc = '\x1b';
-// Longer sequences than this are nothing a key sends (a stuck or hostile
-// stream); they are dropped.
-constexpr std::size_t kLongestSequence = 32;
 
 using host::NamedKey;
 using enum host::NamedKey;
@@ -203,7 +200,6 @@ SequenceState ClassifySequence(std::string_view bytes) {
   const char introducer = bytes[1];
   if (introducer != '[' && introducer != 'O') return SequenceState::NotASequence;
   if (bytes.size() == 2) return SequenceState::Incomplete;
-  if (bytes.size() > kLongestSequence) return SequenceState::Malformed;
   if (introducer == '[' && bytes[2] == '[') {  // Linux console F1-F5: one more letter
     if (bytes.size() == 3) return SequenceState::Incomplete;
     return bytes.size() == 4 && IsFinal(bytes[3]) ? SequenceState::Complete : SequenceState::Malformed;
@@ -216,6 +212,11 @@ SequenceState ClassifySequence(std::string_view bytes) {
   if (IsFinal(last) || IsRxvtShiftEnd(bytes)) return SequenceState::Complete;
   if (IsParameter(last) || IsIntermediate(last)) return SequenceState::Incomplete;
   return SequenceState::Malformed;
+}
+
+SequenceByte ClassifySequenceByte(char byte) {
+  if (IsParameter(byte) || IsIntermediate(byte)) return SequenceByte::More;
+  return IsFinal(byte) ? SequenceByte::Final : SequenceByte::Foreign;
 }
 
 std::optional<TypedKey> KeyOfSequence(std::string_view bytes) {

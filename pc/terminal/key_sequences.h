@@ -23,6 +23,12 @@ std::ostream& operator<<(std::ostream& out, SequenceState state);
 // Esc [ ... and Esc O ...; anything else after the Esc is NotASequence.
 SequenceState ClassifySequence(std::string_view bytes);
 
+// A byte after the start of an Esc [ sequence: one that more follows (a
+// parameter or intermediate byte), the final byte, or one that breaks the
+// sequence off.
+enum class SequenceByte { More, Final, Foreign };
+SequenceByte ClassifySequenceByte(char byte);
+
 // The PC key of a complete sequence, or of Esc and one byte (the Linux
 // console's Esc Tab); nothing when the sequence is unknown or is a report
 // (device attributes, a cursor position, a mode). Modifier forms (xterm's

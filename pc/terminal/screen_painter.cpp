@@ -12,6 +12,9 @@ namespace {
 // Unchanged cells between two changed ones on a row are written again when
 // there are this few: a cursor address costs as much as that.
 constexpr int kLongestGapRewritten = 4;
+// A write of at most this many cells in one place is never seen half done:
+// it needs no synchronized update (a typed letter costs one byte, not 17).
+constexpr int kCellsThatCannotTear = 4;
 
 }  // namespace
 
@@ -51,7 +54,10 @@ void ScreenPainter::Repaint() {
 
 void ScreenPainter::Draw() {
   if (tooSmall_ || !haveView_) return;
+  frameMoves_ = 0;
+  frameCells_ = 0;
   std::string out;
+  const bool clearedNow = clearFirst_;
   if (clearFirst_) {
     out += terminal_.normal;
     out += terminal_.clear;
@@ -66,7 +72,8 @@ void ScreenPainter::Draw() {
     PutCell(out, cell);
   }
   if (!changes.cells.empty() || changes.cursorChanged) PlaceCursor(out);
-  Send(out);
+  // A cleared screen is drawn whole: it can tear however few its cells.
+  Send(out, clearedNow || frameMoves_ > 1 || frameCells_ > kCellsThatCannotTear);
 }
 
 void ScreenPainter::DrawNotice() {
@@ -90,12 +97,12 @@ void ScreenPainter::DrawNotice() {
   // Once the terminal is large enough, the screen is drawn whole again.
   shown_.Forget();
   clearFirst_ = true;
-  Send(out);
+  Send(out, true);
 }
 
-void ScreenPainter::Send(const std::string& frame) {
+void ScreenPainter::Send(const std::string& frame, bool canTear) {
   if (frame.empty()) return;
-  write_(terminal_.beginUpdate + frame + terminal_.endUpdate);
+  write_(canTear ? terminal_.beginUpdate + frame + terminal_.endUpdate : frame);
 }
 
 void ScreenPainter::PutCell(std::string& out, const host::CellChange& cell) {
@@ -153,12 +160,14 @@ void ScreenPainter::PutGlyph(std::string& out, std::uint8_t ch, std::uint8_t att
   const CellLook look = LookOf(attr, latest_.monochrome ? Palette::Monochrome : palette_);
   SetLook(out, look);
   out += look.hidden ? std::string(" ") : EncodeUtf8(GlyphOf(ch));
+  ++frameCells_;
 }
 
 void ScreenPainter::MoveTo(std::string& out, int row, int column) {
   if (cursorAt_ == Place{row, column}) return;
   out += Format(terminal_.moveTo, row, column);
   cursorAt_ = Place{row, column};
+  ++frameMoves_;
 }
 
 void ScreenPainter::SetLook(std::string& out, CellLook look) {
@@ -185,11 +194,20 @@ void ScreenPainter::SetLook(std::string& out, CellLook look) {
 void ScreenPainter::PlaceCursor(std::string& out) {
   if (latest_.cursor != CursorLook::Hidden) MoveTo(out, latest_.cursorRow, latest_.cursorColumn);
   if (cursorLook_ == latest_.cursor) return;
+  // A shown cursor is made visible first (cnorm): on some terminals
+  // (screen, tmux) cvvis alone does not undo civis. Its shape then as on
+  // the PC, an underline or, for the insert mode, a block; cvvis where the
+  // terminal has no shapes.
   switch (latest_.cursor) {
     case CursorLook::Hidden: out += terminal_.cursorHidden; break;
-    case CursorLook::Normal: out += terminal_.cursorNormal; break;
+    case CursorLook::Normal:
+      out += terminal_.cursorNormal;
+      if (!terminal_.cursorShape.empty()) out += Format(terminal_.cursorShape, kBlinkingUnderlineShape);
+      break;
     case CursorLook::Block:
-      out += terminal_.cursorVeryVisible.empty() ? terminal_.cursorNormal : terminal_.cursorVeryVisible;
+      out += terminal_.cursorNormal;
+      out += terminal_.cursorShape.empty() ? terminal_.cursorVeryVisible
+                                           : Format(terminal_.cursorShape, kBlinkingBlockShape);
       break;
   }
   cursorLook_ = latest_.cursor;

@@ -2,9 +2,10 @@
 // Shows the PC's screen memory in the terminal.
 //
 // At every Show the cells that changed since the last one are turned into
-// the terminal's control strings (terminfo) and sent in one write, inside a
-// synchronized update where the terminal has one, so that a frame is never
-// seen half drawn; when nothing changed nothing is sent. The 80x25 screen
+// the terminal's control strings (terminfo) and sent in one write; when
+// nothing changed nothing is sent. A write that could be seen half drawn
+// (in more than one place, or of more than a few cells) goes inside a
+// synchronized update where the terminal has one; a typed letter does not. The 80x25 screen
 // sits in the terminal's top left corner. A terminal smaller than that gets
 // a notice instead until it is large enough again.
 #include <cstdint>
@@ -45,7 +46,7 @@ class ScreenPainter {
  private:
   void Draw();
   void DrawNotice();
-  void Send(const std::string& frame);
+  void Send(const std::string& frame, bool canTear);
   void RewriteGapBefore(std::string& out, const host::CellChange& cell);
   void PutCell(std::string& out, const host::CellChange& cell);
   void PutLastCell(std::string& out, const host::CellChange& cell);
@@ -75,6 +76,10 @@ class ScreenPainter {
   };
   std::optional<Place> cursorAt_;
   std::optional<CursorLook> cursorLook_;
+
+  // The frame being drawn: its cursor moves and the cells it writes.
+  int frameMoves_ = 0;
+  int frameCells_ = 0;
 };
 
 }  // namespace pc::terminal

@@ -40,7 +40,9 @@ std::optional<SdlAudio> LoadSdlAudio(std::string& error, const char* library) {
                      Find(handle, library, "SDL_LogSetOutputFunction", sdl.LogSetOutputFunction, error) &&
                      Find(handle, library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice, error) &&
                      Find(handle, library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice, error) &&
-                     Find(handle, library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice, error);
+                     Find(handle, library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice, error) &&
+                     Find(handle, library, "SDL_GetNumAudioDrivers", sdl.GetNumAudioDrivers, error) &&
+                     Find(handle, library, "SDL_GetAudioDriver", sdl.GetAudioDriver, error);
   if (!found) return std::nullopt;
   return sdl;
 }

@@ -21,6 +21,8 @@ struct SdlAudio {
   decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
   decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
   decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+  decltype(&SDL_GetNumAudioDrivers) GetNumAudioDrivers;  // the drivers built in: no start needed
+  decltype(&SDL_GetAudioDriver) GetAudioDriver;
 
   // Starts the audio subsystem, SDL's messages swallowed and no signal
   // handlers of SDL's own. False with SDL's reason in `error`.

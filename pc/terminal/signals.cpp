@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "pc/write_all.h"
+
 namespace pc::terminal::signals {
 namespace {
 
@@ -75,9 +77,7 @@ void OnResize(int) {
 void OnCrash(int signo) {
   if (haveSavedModes.load()) tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
   const std::size_t length = resetLength.load();
-  if (length > 0) {
-    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, resetBytes, length);
-  }
+  if (length > 0) pc::WriteAll(STDOUT_FILENO, std::string_view(resetBytes, length));
   // The handler was installed to run once (SA_RESETHAND): the signal now
   // takes its default course.
   raise(signo);

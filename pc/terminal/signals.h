@@ -9,8 +9,9 @@
 // that the process went on after a stop, SIGWINCH notes a resize; each of
 // these also wakes a sleeping wait through a pipe. A signal the program was
 // started with ignored (nohup) stays ignored. Crash signals (SIGSEGV, SIGBUS,
-// SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP) put the terminal back with one
-// write() and the saved terminal modes, then let the signal take its course.
+// SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP) put the terminal back with the
+// saved bytes (pc::WriteAll) and terminal modes, then let the signal take its
+// course.
 #include <termios.h>
 
 #include <span>

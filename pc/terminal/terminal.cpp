@@ -120,106 +120,155 @@ std::vector<std::string> OptionsToPassOn(const CommonOptions& options, const Cou
   return args;
 }
 
+// Ends a program before its session starts (or without one): the kept
+// screen of a hand-off is left first, then the line is printed, and then
+// the signals a hand-off held back come (whatever the hand-off said), so
+// that one asking for the end ends the program with its own status.
+int EndBeforeStart(const std::string& name, const std::string& line, int exitCode) {
+  TerminalSession::LeaveHandedOverScreen();
+  if (!line.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), line.c_str());
+  std::fflush(nullptr);
+  signals::ReleaseHeld();
+  return exitCode;
+}
+
+// --help or --version.
+int PrintAbout(const ProgramInfo& info, const CommonOptions& options, const CourseFolder& folder) {
+  TerminalSession::LeaveHandedOverScreen();
+  const std::string folderLine = DescribeCourseFolder(folder, info.files);
+  if (options.help) {
+    PrintHelp(info, folderLine);
+  } else {
+    PrintVersion(info, options, folderLine);
+  }
+  return EndBeforeStart(info.name, "", 0);
+}
+
+// How the program's run on the machine ended.
+struct Outcome {
+  RunResult result;
+  std::string failure;  // an exception that ended the machine
+  int endSignal = 0;    // the signal that ended it, 0 for none
+};
+
+// The program on a machine of its own in the session's terminal.
+Outcome RunOnMachine(TerminalSession& session, const host::HostClock& clock, AudioOutput* audio,
+                     const CommonOptions& options, const std::string& directory, const std::string& programFolder,
+                     const ProgramMain& main) {
+  MachineSettings settings;
+  settings.adapter = options.mono || NoColourAsked() || session.palette() == Palette::Monochrome ? Adapter::Monochrome
+                                                                                                 : Adapter::Vga;
+  settings.heapBytes = options.heapBytes;
+  settings.directory = directory;
+  ScreenPainter painter(
+      session.Terminal(), session.palette(), [&session](std::string_view bytes) { session.Write(bytes); },
+      session.Size(), session.TookOver());
+  const char* escdelay = std::getenv("ESCDELAY");
+  KeyDecoder::Options keys{EscapeTimeoutFor(escdelay), SequenceTimeoutFor(escdelay), session.Terminal().keys};
+  TerminalFrontEnd frontEnd(clock, session, painter, audio, std::move(keys), programFolder);
+  Outcome outcome;
+  try {
+    outcome.result = RunProgram(frontEnd, settings, main, options.programArgs);
+  } catch (const std::exception& exception) {
+    outcome.failure = exception.what();
+  }
+  outcome.endSignal = frontEnd.EndSignal();
+  return outcome;
+}
+
+// The end of the process with this status. With an audio thread left
+// behind in the sound library, no exit handler may run under its feet.
+int Leave(int exitCode) {
+  std::fflush(nullptr);
+  if (AudioOutput::ThreadLeftBehind()) _exit(exitCode);
+  return exitCode;
+}
+
+// After the run: the terminal given back first (restored, or kept on for
+// the next program), then the sound stopped (a sound server that does not
+// answer holds up nothing), the program's console text printed, and then
+// either the next program started in this one's place or the process ended
+// as the program did, by its signal too. A signal that asked for the end
+// after the program's last wait ends it all the same, and no next program
+// starts.
+int HandOff(TerminalSession& session, std::unique_ptr<AudioOutput> audio, const Outcome& outcome,
+            const ProgramInfo& info, const CommonOptions& options, const CourseFolder& folder,
+            const std::string& programFolder) {
+  const std::string& next = outcome.result.startProgram;
+  int endSignal = outcome.endSignal != 0 ? outcome.endSignal : signals::TakeEndRequest();
+  bool startNext = outcome.failure.empty() && endSignal == 0 && !next.empty();
+  // The next program takes the screen over as it is, so that nothing of
+  // the shell shows in between.
+  if (startNext) {
+    session.HandOver();
+  } else {
+    session.Restore();
+  }
+  // Past this point a signal is held for the next program, or takes its
+  // default course: one that came in between is taken now.
+  if (endSignal == 0) endSignal = signals::TakeEndRequest();
+  if (startNext && endSignal != 0) {
+    session.Restore();
+    startNext = false;
+  }
+  audio.reset();
+  if (!outcome.failure.empty()) {
+    std::fprintf(stderr, "%s: %s\n", info.name.c_str(), outcome.failure.c_str());
+    return Leave(kFailureExit);
+  }
+  const std::string message = Cp437ToUtf8(outcome.result.message);
+  std::fwrite(message.data(), 1, message.size(), stdout);
+  std::fflush(stdout);
+  // The notices of this program and of those before it in the chain: for
+  // the next program, or shown now.
+  std::vector<std::string> notices = TakeHandedOnNotices();
+  notices.insert(notices.end(), outcome.result.notices.begin(), outcome.result.notices.end());
+  if (startNext) {
+    HandOnNotices(notices);
+    // The handing program's last screen stays readable; the next one draws
+    // over it (keys typed meanwhile wait for it in the terminal).
+    std::this_thread::sleep_for(std::chrono::microseconds(host::kHandOffScreenShown));
+    ExecuteProgram(programFolder, next, OptionsToPassOn(options, folder));
+    const int reason = errno;
+    session.Restore();
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", info.name.c_str(), next.c_str(), std::strerror(reason));
+    return Leave(kCannotStartExit);
+  }
+  PrintNotices(info.name, notices);
+  // Ended by a signal: so the shell learns it too.
+  if (endSignal != 0) {
+    std::fflush(nullptr);
+    signals::EndBySignal(endSignal);
+  }
+  return Leave(outcome.result.exitCode);
+}
+
 }  // namespace
 
 int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main) {
   const CommonOptions options = ParseCommonOptions(argc, argv);
   if (!options.error.empty()) {
-    TerminalSession::LeaveHandedOverScreen();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", info.name.c_str(), options.error.c_str(),
-                 info.name.c_str());
-    return kUsageExit;
+    return EndBeforeStart(info.name, options.error + "\nTry '" + info.name + " --help' for more information.",
+                          kUsageExit);
   }
   const Places places = Places::OfProcess(options.dataFolder);
   const CourseFolder folder = ChooseCourseFolder(info.files, places);
-  if (options.help || options.version) {
-    const std::string folderLine = DescribeCourseFolder(folder, info.files);
-    if (options.help) {
-      PrintHelp(info, folderLine);
-    } else {
-      PrintVersion(info, options, folderLine);
-    }
-    return 0;
-  }
+  if (options.help || options.version) return PrintAbout(info, options, folder);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "%s: runs only in a terminal\n", info.name.c_str());
-    return kFailureExit;
+    return EndBeforeStart(info.name, "runs only in a terminal", kFailureExit);
   }
-  {
-    std::string error;
-    if (!PrepareCourseFolder(folder, places.installedCourse, error)) {
-      TerminalSession::LeaveHandedOverScreen();
-      std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
-      return kFailureExit;
-    }
+  std::string error;
+  if (!PrepareCourseFolder(folder, places.installedCourse, error)) {
+    return EndBeforeStart(info.name, error, kFailureExit);
   }
   SetUpLocale();
-
-  const std::string programFolder = ExecutableFolder();
-  std::string error;
   const std::unique_ptr<TerminalSession> session = TerminalSession::Start(error);
-  if (!session) {
-    std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
-    return kFailureExit;
-  }
-  RunResult result;
-  std::string failure;  // an exception that ended the machine
-  int endSignal = 0;
-  {
-    MachineSettings settings;
-    settings.adapter = options.mono || NoColourAsked() || session->palette() == Palette::Monochrome
-                           ? Adapter::Monochrome
-                           : Adapter::Vga;
-    settings.heapBytes = options.heapBytes;
-    settings.directory = folder.path;
-    const host::HostClock clock;
-    const std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : std::make_unique<AudioOutput>(clock);
-    ScreenPainter painter(
-        session->Terminal(), session->palette(), [&session](std::string_view bytes) { session->Write(bytes); },
-        session->Size(), session->TookOver());
-    KeyDecoder::Options keys{SequenceTimeoutFor(std::getenv("ESCDELAY")), session->Terminal().keys};
-    TerminalFrontEnd frontEnd(clock, *session, painter, audio.get(), std::move(keys), programFolder);
-    try {
-      result = RunProgram(frontEnd, settings, main, options.programArgs);
-    } catch (const std::exception& exception) {
-      failure = exception.what();
-    }
-    endSignal = frontEnd.EndSignal();
-  }
-  if (!failure.empty()) {
-    session->Restore();
-    std::fprintf(stderr, "%s: %s\n", info.name.c_str(), failure.c_str());
-    return kFailureExit;
-  }
-
-  // The next program takes the screen over as it is, so that nothing of
-  // the shell shows in between.
-  if (result.startProgram.empty()) {
-    session->Restore();
-  } else {
-    session->HandOver();
-  }
-  const std::string message = Cp437ToUtf8(result.message);
-  std::fwrite(message.data(), 1, message.size(), stdout);
-  std::fflush(stdout);
-  std::vector<std::string> notices = TakeHandedOnNotices();
-  notices.insert(notices.end(), result.notices.begin(), result.notices.end());
-  if (!result.startProgram.empty()) {
-    HandOnNotices(notices);
-    // The handing program's last screen stays readable; the next one draws
-    // over it (keys typed meanwhile wait for it in the terminal).
-    std::this_thread::sleep_for(std::chrono::microseconds(host::kHandOffScreenShown));
-    ExecuteProgram(programFolder, result.startProgram, OptionsToPassOn(options, folder));
-    const int reason = errno;
-    session->Restore();
-    std::fprintf(stderr, "%s: cannot start %s: %s\n", info.name.c_str(), result.startProgram.c_str(),
-                 std::strerror(reason));
-    return kCannotStartExit;
-  }
-  PrintNotices(info.name, notices);
-  // Ended by a signal: so the shell learns it too.
-  if (endSignal != 0) signals::EndBySignal(endSignal);
-  return result.exitCode;
+  if (!session) return EndBeforeStart(info.name, error, kFailureExit);
+  const std::string programFolder = ExecutableFolder();
+  const host::HostClock clock;
+  std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : std::make_unique<AudioOutput>(clock);
+  const Outcome outcome = RunOnMachine(*session, clock, audio.get(), options, folder.path, programFolder, main);
+  return HandOff(*session, std::move(audio), outcome, info, options, folder, programFolder);
 }
 
 }  // namespace pc::terminal

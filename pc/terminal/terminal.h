@@ -1,7 +1,8 @@
 #pragma once
 // The terminal front end: runs a program of the package on the emulated PC
-// in the user's terminal (ncursesw for the screen and keys, SDL2 audio for the
-// speaker), and leaves the terminal as it found it on every way out.
+// in the user's terminal (its terminfo entry for the screen and keys, SDL2
+// audio for the speaker), and leaves the terminal as it found it on every
+// way out.
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 // ordinary names elsewhere.
 #include "pc/terminal/terminal_description.h"
 
-#include <curses.h>
+#include <curses.h>  // before <term.h>, as X/Open asks; only terminfo is linked (tinfo)
 #include <term.h>
 #include <unistd.h>
 
@@ -15,6 +15,8 @@ namespace {
 using host::NamedKey;
 
 constexpr char kEsc = '\x1b';
+constexpr const char* kDelete = "\x7f";
+constexpr std::string_view kPaddingStart = "$<";
 
 // Terminals that show a frame between ESC[?2026h and ESC[?2026l at once
 // although the terminfo entry of their TERM does not say so (ncurses lists
@@ -24,6 +26,13 @@ constexpr char kEsc = '\x1b';
 constexpr std::array<std::string_view, 8> kSynchronizingTerminals{
     "foot", "kitty", "xterm-kitty", "wezterm", "contour", "alacritty", "ghostty", "xterm-ghostty",
 };
+// Terminals that take DECSCUSR (the cursor's shape) although the terminfo
+// entry of their TERM has no Ss.
+constexpr std::array<std::string_view, 7> kCursorShapingTerminals{
+    "foot", "wezterm", "contour", "konsole", "gnome", "xterm-kitty", "rxvt-unicode",
+};
+constexpr const char* kCursorShape = "\x1b[%p1%d q";
+constexpr const char* kDefaultCursorShape = "\x1b[0 q";
 constexpr std::string_view kBeginSynchronized = "\x1b[?2026h";
 constexpr std::string_view kEndSynchronized = "\x1b[?2026l";
 // The parameter of terminfo's Sync: 1 begins a frame, 2 ends it.
@@ -51,13 +60,40 @@ constexpr std::array<KeyCapability, 24> kKeyCapabilities{{
 std::string String(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
+  return WithoutPadding(value);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the padding `string` begins with: "$<5*>" is 5 long; 0 when
+// it is not padding. A number (with a decimal, or only one), then '*'
+// (per line) and '/' (mandatory) in any order.
+std::size_t PaddingLength(std::string_view string) {
+  std::size_t at = kPaddingStart.size();
+  bool number = false;
+  while (at < string.size() && IsDigit(string[at])) {
+    ++at;
+    number = true;
+  }
+  if (at < string.size() && string[at] == '.') {
+    ++at;
+    while (at < string.size() && IsDigit(string[at])) {
+      ++at;
+      number = true;
+    }
+  }
+  if (!number) return 0;
+  while (at < string.size() && (string[at] == '*' || string[at] == '/')) ++at;
+  return at < string.size() && string[at] == '>' ? at + 1 : 0;
 }
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }
 
-bool KnownToSynchronize(std::string_view name) {
-  for (const std::string_view known : kSynchronizingTerminals) {
+// Whether `name` is one of the terminals named, or a variant of one
+// ("foot-direct").
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& terminals) {
+  for (const std::string_view known : terminals) {
     if (name == known || (name.starts_with(known) && name.size() > known.size() && name[known.size()] == '-')) {
       return true;
     }
@@ -87,10 +123,18 @@ TerminalDescription Read(const std::string& name) {
   terminal.cursorHidden = String("civis");
   terminal.cursorNormal = String("cnorm");
   terminal.cursorVeryVisible = String("cvvis");
+  terminal.cursorShape = String("Ss");
+  terminal.cursorShapeReset = String("Se");
+  if (terminal.cursorShape.empty() && IsOneOf(name, kCursorShapingTerminals)) terminal.cursorShape = kCursorShape;
+  if (!terminal.cursorShape.empty() && terminal.cursorShapeReset.empty()) {
+    terminal.cursorShapeReset = kDefaultCursorShape;
+  }
+  terminal.keypadOn = String("smkx");
+  terminal.keypadOff = String("rmkx");
   if (const std::string sync = String("Sync"); !sync.empty()) {
     terminal.beginUpdate = Format(sync, kSyncBegin);
     terminal.endUpdate = Format(sync, kSyncEnd);
-  } else if (KnownToSynchronize(name)) {
+  } else if (IsOneOf(name, kSynchronizingTerminals)) {
     terminal.beginUpdate = kBeginSynchronized;
     terminal.endUpdate = kEndSynchronized;
   }
@@ -103,8 +147,12 @@ TerminalDescription Read(const std::string& name) {
   for (const KeyCapability& capability : kKeyCapabilities) {
     const std::string bytes = String(capability.name);
     // Keys of a single control byte (^H for Left, ^J for Down) are left to
-    // what those bytes mean as typed characters.
-    if (bytes.size() >= 2 && bytes[0] == kEsc) terminal.keys.push_back({bytes, capability.key, capability.held});
+    // what those bytes mean as typed characters; but for DEL as Del, which
+    // those terminals' Backspace (^H) leaves free.
+    const bool deleteByte = capability.key == NamedKey::Del && bytes == kDelete;
+    if ((bytes.size() >= 2 && bytes[0] == kEsc) || deleteByte) {
+      terminal.keys.push_back({bytes, capability.key, capability.held});
+    }
   }
   return terminal;
 }
@@ -127,7 +175,28 @@ std::optional<TerminalDescription> DescribeTerminal(const std::string& name, std
 
 std::string Format(const std::string& format, int first, int second) {
   const char* filled = tiparm(format.c_str(), first, second);
-  return filled != nullptr ? filled : "";
+  return filled != nullptr ? WithoutPadding(filled) : "";
+}
+
+std::string WithoutPadding(std::string_view string) {
+  std::string text;
+  std::size_t at = 0;
+  while (at < string.size()) {
+    const std::size_t start = string.find(kPaddingStart, at);
+    if (start == std::string_view::npos) {
+      text.append(string.substr(at));
+      break;
+    }
+    text.append(string.substr(at, start - at));
+    const std::size_t length = PaddingLength(string.substr(start));
+    if (length == 0) {
+      text.append(kPaddingStart);
+      at = start + kPaddingStart.size();
+    } else {
+      at = start + length;
+    }
+  }
+  return text;
 }
 
 }  // namespace pc::terminal

@@ -1,7 +1,6 @@
 #include "pc/terminal/terminal_session.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 
 #include "pc/terminal/signals.h"
+#include "pc/write_all.h"
 
 namespace pc::terminal {
 namespace {
@@ -46,21 +46,8 @@ void SetModes(const termios& modes) {
   }
 }
 
-// Sends bytes to the terminal, all of them.
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A terminal left non-blocking by another program: wait until it takes more.
-      pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&terminal, 1, -1) < 0 && errno != EINTR) return;
-      continue;
-    }
-    if (written <= 0) return;  // the terminal has gone
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
+// Sends bytes to the terminal, all of them; nothing when it has gone.
+void WriteAll(std::string_view bytes) { pc::WriteAll(STDOUT_FILENO, bytes); }
 
 // Whether the program that started this one handed its screen over on this
 // very terminal. The hand-off is taken once: its variables go.
@@ -101,12 +88,15 @@ std::unique_ptr<TerminalSession> TerminalSession::Start(std::string& error) {
   session->programModes_ = ProgramModes(session->shellModes_);
   std::string handedOverLeaveBytes;
   session->tookOver_ = ScreenHandedOver(handedOverLeaveBytes);
-  // What was typed while the screen was handed over comes now.
-  if (session->tookOver_) signals::ReleaseHeld();
+  // What a hand-off held back comes now, to the handlers: whatever the
+  // hand-off's variable says (it may be missing where the terminal has no
+  // name to give, as in a chroot without its /dev/pts).
+  signals::ReleaseHeld();
   signals::SetSavedModes(session->shellModes_);
   signals::SetResetBytes(session->LeaveBytes());
   SetModes(session->programModes_);
-  if (!session->tookOver_) session->Write(session->terminal_.enterFullScreen);
+  // A screen taken over is kept; the keypad's mode is set all the same.
+  session->Write(session->tookOver_ ? session->terminal_.keypadOn : session->EnterBytes());
   session->state_ = State::Active;
   session->SilenceStandardError();
   return session;
@@ -130,10 +120,12 @@ ScreenPainter::Size TerminalSession::Size() const {
 void TerminalSession::Write(std::string_view bytes) const { WriteAll(bytes); }
 
 
-// Normal attributes, a visible cursor, the main screen; on a terminal
-// without one, the cursor on its last line.
+// Normal attributes, a visible cursor of the user's own shape, the keypad
+// as it was, the main screen; on a terminal without one, the cursor on its
+// last line.
 std::string TerminalSession::LeaveBytes() const {
-  std::string bytes = terminal_.endUpdate + terminal_.normal + terminal_.cursorNormal;
+  std::string bytes = terminal_.endUpdate + terminal_.normal + terminal_.cursorNormal + terminal_.cursorShapeReset +
+                      terminal_.keypadOff;
   if (terminal_.leaveFullScreen.empty()) {
     bytes += Format(terminal_.moveTo, Size().rows - 1, 0);
   } else {
@@ -155,8 +147,12 @@ void TerminalSession::TakeBack() {
   // Continued in the background, the process stops here (SIGTTOU) until
   // the shell brings it to the foreground.
   SetModes(programModes_);
-  Write(terminal_.enterFullScreen);
+  Write(EnterBytes());
 }
+
+// The alternate screen, and the keypad mode in which the keys send what the
+// entry names.
+std::string TerminalSession::EnterBytes() const { return terminal_.enterFullScreen + terminal_.keypadOn; }
 
 void TerminalSession::HandOver() {
   if (state_ != State::Active) return;

@@ -5,10 +5,12 @@
 // its modes set for the program (no echo, no line editing, every byte as
 // typed; Ctrl+C, Ctrl+\ and Ctrl+Z still send their signals, and a break
 // sends SIGINT, so that they end or suspend the program), and the alternate
-// screen. While the session lasts, standard error is sent to /dev/null if it
+// screen with the keypad in application mode (smkx: the keys then send what
+// the terminfo entry says they send). While the session lasts, standard error is sent to /dev/null if it
 // is the terminal, so that nothing a library prints lands on the screen.
 // Restore (also the destructor) puts all of it back: the modes the terminal
-// had, normal attributes, a visible cursor, the main screen, standard error.
+// had, normal attributes, a visible cursor of the user's shape, the keypad's
+// mode, the main screen, standard error.
 //
 // A program that starts another of the package hands its screen over: the
 // terminal gets its modes back but stays on the alternate screen with the
@@ -72,6 +74,7 @@ class TerminalSession {
 
  private:
   TerminalSession() = default;
+  std::string EnterBytes() const;
   std::string LeaveBytes() const;
   void SilenceStandardError();
   void RestoreStandardError();

@@ -177,8 +177,7 @@ TEST(CommandLine, NoColorSetAndNotEmptyChoosesTheMonochromeDisplay) {
     e2e::Launch launch("termcheck", c.args);
     for (const std::string& setting : c.environment) launch.Environment(setting);
     e2e::PtySession session(launch);
-    ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
-    session.WaitForQuiet(e2e::milliseconds(100));
+    ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
     if (c.colours) {
       EXPECT_GT(ColouredCells(session), 1000);
     } else {

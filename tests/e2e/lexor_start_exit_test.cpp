@@ -30,12 +30,12 @@ TEST(LexorEndToEnd, TitleThenMenuThenConfirmedExit) {
   test_support::TemporaryDirectory folder;
   CopyShipped(folder, kLessonFiles);
   e2e::PtySession session(e2e::Launch("lexor", {"--mute"}).In(folder.Path()));
-  ASSERT_TRUE(session.WaitForText(kTitleText)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kTitleText)) << session.Screen();
   EXPECT_NE(session.Row(3).find("Ubo Language Disks presents"), std::string::npos) << session.Screen();
   EXPECT_NE(session.Row(5).find("\u2588\u2588\u2588\u2588"), std::string::npos) << session.Screen();
 
   session.Send("x");
-  ASSERT_TRUE(session.WaitForRowText(25, kHintLine)) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(25, kHintLine)) << session.Screen();
   EXPECT_EQ(session.Row(1).substr(0, 13), "Spanish Lexor");
   EXPECT_NE(session.Row(8).find("\u2554\u2550\u2550\u2550\u2550\u2550 Main Menu "), std::string::npos)
       << session.Screen();
@@ -46,7 +46,7 @@ TEST(LexorEndToEnd, TitleThenMenuThenConfirmedExit) {
   EXPECT_EQ(highlighted.background, 7);
 
   session.Send("\x1b");
-  ASSERT_TRUE(session.WaitForText("Are you sure you want to exit?")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Are you sure you want to exit?")) << session.Screen();
   session.Send("y");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(session.TerminalState().Restored());
@@ -66,7 +66,7 @@ TEST(LexorEndToEnd, MenuSlidesAwayForTheTestInAboutHalfASecond) {
   CopyShipped(folder, kLessonFiles);
   e2e::PtySession session(e2e::Launch("lexor", {"--mute", "NT"}).In(folder.Path()));
   ASSERT_TRUE(session.WaitForRowText(25, kHintLine)) << session.Screen();
-  ASSERT_TRUE(session.WaitForQuiet(200ms));
+  ASSERT_TRUE(session.WaitUntilReady());
   const std::size_t before = session.Output().size();
   const auto start = std::chrono::steady_clock::now();
   session.Send("\x1b[B\r");  // Down, Enter: the test

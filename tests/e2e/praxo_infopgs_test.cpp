@@ -50,9 +50,9 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   CopyPracticeFiles(folder);
   e2e::PtySession session(e2e::Launch("praxo", {"--mute"}).In(folder.Path()));
   ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
-  ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
   session.Send("0\r");
-  ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
   std::size_t handOff = session.Output().size();
   session.Send("3\r");
 
@@ -60,10 +60,9 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   ExpectScreenKept(session, handOff, "", "This program was designed");
   EXPECT_FALSE(session.TerminalState().mainScreen);
   session.Send("\r");
-  ASSERT_TRUE(session.WaitForText("Enter go to start the program from DOS.")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Enter go to start the program from DOS.")) << session.Screen();
   session.Send("\r");
-  ASSERT_TRUE(session.WaitForText("You can print the file ORDER for this form")) << session.Screen();
-  session.WaitForQuiet(e2e::milliseconds(50));
+  ASSERT_TRUE(session.WaitForPrompt("You can print the file ORDER for this form")) << session.Screen();
   handOff = session.Output().size();
   session.Send("\r");
 
@@ -76,10 +75,10 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
   EXPECT_GE(std::chrono::steady_clock::now() - loadingShown, kLoadingReadable);
   ExpectScreenKept(session, handOff, "Loading Program", "PALABROMATICOS");
   EXPECT_FALSE(session.TerminalState().mainScreen);
-  ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
   EXPECT_NE(session.Row(25).find("\xC3\xB1"), std::string::npos) << "ñ on F1 in the key row: " << session.Row(25);
   session.Send("0\r");
-  ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
   session.Send("1\r");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(session.TerminalState().Restored());
@@ -90,10 +89,8 @@ TEST(PraxoInfopgs, InformationPagesHandBackToThePracticeTitle) {
 // was.
 void PageThroughToAFailedStart(e2e::PtySession& session, int status) {
   for (int page = 0; page < 3; ++page) {
-    ASSERT_TRUE(session.WaitForText("Continue")) << session.Screen();
-    session.WaitForQuiet(e2e::milliseconds(50));
+    ASSERT_TRUE(session.WaitForPrompt("Continue")) << session.Screen();
     session.Send("\r");
-    session.WaitForQuiet(e2e::milliseconds(50));
   }
   const auto code = session.WaitForExit();
   ASSERT_TRUE(code.has_value()) << session.Screen();

@@ -122,22 +122,22 @@ class PraxoInTerminal : public ::testing::Test {
   // From the title to the first item of a unit of set 1.
   static void StartUnit(e2e::PtySession& session, const std::string& unit, bool reverse) {
     ASSERT_TRUE(session.WaitForText("PALABROMATICOS")) << session.Screen();
-    ASSERT_TRUE(session.WaitForText(kSpeedPrompt)) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt(kSpeedPrompt)) << session.Screen();
     session.Send(std::string("0") + kEnter);
-    ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
     ASSERT_NO_FATAL_FAILURE(UnitFromMenu(session, unit, reverse));
   }
 
   // From the main menu to the first item of a unit of set 1.
   static void UnitFromMenu(e2e::PtySession& session, const std::string& unit, bool reverse) {
     session.Send(std::string("4") + kEnter);
-    ASSERT_TRUE(session.WaitForText("Select Set Number 1 or 2")) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("Select Set Number 1 or 2")) << session.Screen();
     session.Send(std::string("1") + kEnter);
-    ASSERT_TRUE(session.WaitForText("Accented Upper Case Are NOT Used")) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("Accented Upper Case Are NOT Used")) << session.Screen();
     session.Send(kEnter);
-    ASSERT_TRUE(session.WaitForText("Select 1 Thru 40 or Enter esc")) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("Select 1 Thru 40 or Enter esc")) << session.Screen();
     session.Send(unit + kEnter);
-    ASSERT_TRUE(session.WaitForText("Reverse to Spanish - English")) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("Reverse to Spanish - English")) << session.Screen();
     session.Send(std::string(reverse ? "R" : "") + kEnter);
     ASSERT_TRUE(session.WaitForRowText(1, "Unit #  " + unit + " ")) << session.Screen();
   }
@@ -165,19 +165,19 @@ TEST_F(PraxoInTerminal, ACompleteRunScoresAndRotatesTheUnitFile) {
   EXPECT_NE(session.Row(25).find("F1 ñ"), std::string::npos) << session.Row(25);
   const Typing typings[] = {Typing::Utf8, Typing::Marks, Typing::FunctionKeys};
   for (std::size_t i = 0; i < items.size(); ++i) {
-    ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(items[i].english))) << i << "\n" << session.Screen();
+    ASSERT_TRUE(session.WaitForRowPrompt(10, pc::Cp437ToUtf8(items[i].english))) << i << "\n" << session.Screen();
     if (i < std::size(typings)) {
       session.Send(KeysFor(items[i].spanish, typings[i]) + kEnter);
     } else {
       session.Send(std::string("no s\xC3\xA9") + kEnter);
-      ASSERT_TRUE(session.WaitForRowText(18, pc::Cp437ToUtf8(items[i].spanish))) << i << "\n" << session.Screen();
+      ASSERT_TRUE(session.WaitForRowPrompt(18, pc::Cp437ToUtf8(items[i].spanish))) << i << "\n" << session.Screen();
       session.Send(kEnter);
     }
   }
-  ASSERT_TRUE(session.WaitForText("Hay una serenata si hay 15+ correcto.  Su marca es  3 ")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Hay una serenata si hay 15+ correcto.  Su marca es  3 ")) << session.Screen();
   EXPECT_EQ(FileText("UNIT7.DAT"), Rotated(original));
   session.Send(kEnter);
-  ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
   session.Send(std::string("1") + kEnter);
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(session.TerminalState().Restored());
@@ -191,9 +191,9 @@ TEST_F(PraxoInTerminal, AReversedRunLeftWithEscChangesNothing) {
 
   e2e::PtySession session(Praxo());
   ASSERT_NO_FATAL_FAILURE(StartUnit(session, "7", true));
-  ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(items[0].spanish))) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(10, pc::Cp437ToUtf8(items[0].spanish))) << session.Screen();
   session.Send(items[0].english + kEnter);
-  ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(items[1].spanish))) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(10, pc::Cp437ToUtf8(items[1].spanish))) << session.Screen();
   session.Send(std::string("esc") + kEnter);
   ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
   EXPECT_EQ(FileText("UNIT7.DAT"), original);
@@ -257,11 +257,11 @@ TEST_F(PraxoInTerminal, KilledDuringTheRewriteTheUnitIsWholeEitherWay) {
     ASSERT_NO_FATAL_FAILURE(StartUnit(next, "5", false));
     ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(next, Items(left)));
     next.Send(kEnter);
-    ASSERT_TRUE(next.WaitForText("Su marca es  0 ")) << next.Screen();
+    ASSERT_TRUE(next.WaitForPrompt("Su marca es  0 ")) << next.Screen();
     EXPECT_EQ(FileText("UNIT5.DAT"), Rotated(left));
     EXPECT_EQ(folder_.Names(), WithTheLog(files));
     next.Send(kEnter);
-    ASSERT_TRUE(next.WaitForText(kMenuPrompt)) << next.Screen();
+    ASSERT_TRUE(next.WaitForPrompt(kMenuPrompt)) << next.Screen();
     next.Send(std::string("1") + kEnter);
     EXPECT_EQ(next.WaitForExit(), 0);
   }
@@ -297,8 +297,6 @@ TEST_F(PraxoInTerminal, CtrlCDuringTheRewriteWaitsForIt) {
   EXPECT_EQ(folder_.Names(), WithTheLog(files)) << "nothing left behind";
 }
 
-}  // namespace
-
 // A progress log that cannot be written: the runs end as ever, and the
 // terminal says so once, after the program's screens.
 TEST_F(PraxoInTerminal, ALogThatCannotBeWrittenIsNoticedOnceAtTheEnd) {
@@ -311,9 +309,9 @@ TEST_F(PraxoInTerminal, ALogThatCannotBeWrittenIsNoticedOnceAtTheEnd) {
   for (int run = 1; run <= 2; ++run) {
     ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(session, Items(FileText("UNIT20.DAT"))));
     session.Send(kEnter);
-    ASSERT_TRUE(session.WaitForText("Su marca es  0 ")) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("Su marca es  0 ")) << session.Screen();
     session.Send(kEnter);
-    ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
     if (run == 1) {
       ASSERT_NO_FATAL_FAILURE(UnitFromMenu(session, "20", false));
     }
@@ -330,3 +328,5 @@ TEST_F(PraxoInTerminal, ALogThatCannotBeWrittenIsNoticedOnceAtTheEnd) {
   EXPECT_EQ(output.find("progress log"), output.rfind("progress log")) << "once";
   EXPECT_TRUE(session.TerminalState().Restored());
 }
+
+}  // namespace

@@ -40,17 +40,17 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 // From the start to the first item of unit 3 with the given speed factor.
 void StartUnit(e2e::PtySession& session, const std::string& factor) {
-  ASSERT_TRUE(session.WaitForText(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kSpeedFactorPrompt, kTitleTimeout)) << session.Screen();
   session.Send(factor + "\r");
-  ASSERT_TRUE(session.WaitForText(kMenuPrompt)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
   session.Send("4\r");
-  ASSERT_TRUE(session.WaitForText("Select Set Number 1 or 2")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Select Set Number 1 or 2")) << session.Screen();
   session.Send("1\r");
-  ASSERT_TRUE(session.WaitForText("Accented Upper Case Are NOT Used")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Accented Upper Case Are NOT Used")) << session.Screen();
   session.Send("\r");
-  ASSERT_TRUE(session.WaitForText("Select 1 Thru 40 or Enter esc")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Select 1 Thru 40 or Enter esc")) << session.Screen();
   session.Send("3\r");
-  ASSERT_TRUE(session.WaitForText("Reverse to Spanish - English")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Reverse to Spanish - English")) << session.Screen();
   session.Send("\r");
   ASSERT_TRUE(session.WaitForText("item 1")) << session.Screen();
 }
@@ -120,16 +120,15 @@ TEST(PraxoSound, TuneOnePlaysItsNotesOnTime) {
                               .Environment("SDL_DISKAUDIOFILE=" + audio.string()));
   StartUnit(session, "0");
   for (int i = 1; i <= 20; ++i) {
-    ASSERT_TRUE(session.WaitForText("item " + std::to_string(i) + " ")) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("item " + std::to_string(i) + " ")) << session.Screen();
     session.Send("b\r");
   }
-  ASSERT_TRUE(session.WaitForText("Su marca es  20")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Su marca es  20")) << session.Screen();
   session.Send("\r");
-  ASSERT_TRUE(session.WaitForText("Skip the music")) << session.Screen();
-  session.WaitForQuiet(e2e::milliseconds(50));
+  ASSERT_TRUE(session.WaitForPrompt("Skip the music")) << session.Screen();
   session.Send("\r");
   const auto started = Clock::now();
-  ASSERT_TRUE(session.WaitForText(kMenuPrompt, e2e::milliseconds(20000))) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt, e2e::milliseconds(20000))) << session.Screen();
   // Unit 3 plays tune 1: 163 ticks of 1/18.2 s, then 2000 delay steps.
   EXPECT_NEAR(Seconds(Clock::now() - started), 163 / 18.2 + 2.0, 0.09 + 0.05);
   session.Send("1\r");

@@ -13,7 +13,7 @@ constexpr const char* kTermcheckReady = "Esc twice in a row ends";
 
 TEST(ProgramEnd, RunTimeErrorIsPrintedOnTheRestoredTerminal) {
   e2e::PtySession session(e2e::Launch("pc_probe", {"--mute"}));
-  ASSERT_TRUE(session.WaitForText(kProbeReady)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kProbeReady)) << session.Screen();
   session.Send("e");
   EXPECT_EQ(session.WaitForExit(), 5);
   EXPECT_TRUE(session.TerminalState().Restored());
@@ -26,10 +26,9 @@ TEST(ProgramEnd, RunTimeErrorIsPrintedOnTheRestoredTerminal) {
 
 TEST(ProgramEnd, NextProgramStartsInPlaceWithTheSameOptions) {
   e2e::PtySession session(e2e::Launch("pc_probe", {"--mute", "--mono"}));
-  ASSERT_TRUE(session.WaitForText(kProbeReady)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kProbeReady)) << session.Screen();
   session.Send("s");
-  ASSERT_TRUE(session.WaitForText(kTermcheckReady)) << session.Screen();
-  session.WaitForQuiet(e2e::milliseconds(100));
+  ASSERT_TRUE(session.WaitForPrompt(kTermcheckReady)) << session.Screen();
   // termcheck got --mono: blue on blue is underlined, in no colour.
   const e2e::Cell cell = session.CellAt(5, 46);
   EXPECT_TRUE(cell.underline);
@@ -42,9 +41,9 @@ TEST(ProgramEnd, NextProgramStartsInPlaceWithTheSameOptions) {
 
 TEST(ProgramEnd, MissingProgramComesBackAsError2) {
   e2e::PtySession session(e2e::Launch("pc_probe", {"--mute"}));
-  ASSERT_TRUE(session.WaitForText(kProbeReady)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kProbeReady)) << session.Screen();
   session.Send("n");
-  EXPECT_TRUE(session.WaitForRowText(1, "start error 2")) << session.Screen();
+  EXPECT_TRUE(session.WaitForRowPrompt(1, "start error 2")) << session.Screen();
   session.Send("\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
 }

@@ -1,15 +1,21 @@
 // The audio device in a real run (SDL's file output): SDL2 is loaded only
-// with sound on, the device closes after half a second of silence, so that
-// a waiting program does not wake at all, and opens again for the next
-// tone, which plays whole.
+// at the first tone, the device closes after half a second of silence, so
+// that a waiting program does not wake at all, and opens again for the next
+// tone, which plays whole. A sound server that stops answering (a stand-in
+// for SDL2) never keeps a program from going on or from ending.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <set>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,11 +88,96 @@ Tone ToneIn(const fs::path& recording) {
   return {seconds, crossings / 2.0 / seconds};
 }
 
-TEST(SoundDevice, MuteLoadsNoSoundLibrary) {
-  e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
-  ASSERT_TRUE(session.WaitForText("termcheck")) << session.Screen();
+// The shared objects the process has mapped.
+std::set<std::string> SharedObjectsOf(pid_t pid) {
+  std::set<std::string> objects;
+  std::istringstream maps(ReadFile("/proc/" + std::to_string(pid) + "/maps"));
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t path = line.find('/');
+    if (path != std::string::npos && line.find(".so", path) != std::string::npos) objects.insert(line.substr(path));
+  }
+  return objects;
+}
+
+TEST(SoundDevice, Sdl2IsLoadedAtTheFirstToneNotAtTheStart) {
+  test_support::TemporaryDirectory folder;
+  e2e::PtySession session(e2e::Launch("termcheck")
+                              .Environment("SDL_AUDIODRIVER=disk")
+                              .Environment("SDL_DISKAUDIOFILE=" + (folder.Path() / "audio.raw").string()));
+  ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
+  const std::size_t before = SharedObjectsOf(session.Pid()).size();
+  EXPECT_FALSE(LoadsSdl(session.Pid()));
+  EXPECT_EQ(ActivityOf(session.Pid()).threads, 1) << "no audio thread before a tone";
   session.Send("a");
   ASSERT_TRUE(session.WaitForText("scan  30")) << session.Screen();
+  session.Pump(200ms);
+  EXPECT_TRUE(LoadsSdl(session.Pid()));
+  const std::size_t after = SharedObjectsOf(session.Pid()).size();
+  std::cout << "shared objects: " << before << " before the first tone, " << after << " after it\n";
+  session.Send("\x1b\x1b");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+// termcheck on a stand-in SDL2 whose server stops answering at `hang`.
+e2e::Launch OnAStuckServer(const char* hang) {
+  return e2e::Launch("termcheck")
+      .Environment(std::string("LD_LIBRARY_PATH=") + LEXOR_STAND_IN_SDL_DIR)
+      .Environment(std::string("LEXOR_STAND_IN_HANG=") + hang);
+}
+
+// The server stops answering while the device starts, opens or plays: the
+// program goes on, silent, and every way out ends it at once, with the
+// terminal restored and its own status.
+TEST(SoundDevice, AStuckSoundServerNeverKeepsTheProgramFromEnding) {
+  struct WayOut {
+    const char* name;
+    const char* keys;
+    int signal;
+    int exitCode;
+  };
+  const WayOut waysOut[] = {
+      {"Esc twice", "\x1b\x1b", 0, 0},
+      {"SIGTERM", "", SIGTERM, 128 + SIGTERM},
+      {"Ctrl+C", "\x03", 0, 128 + SIGINT},
+      {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
+  };
+  for (const char* hang : {"init", "open", "callback"}) {
+    for (const WayOut& way : waysOut) {
+      SCOPED_TRACE(std::string("stuck in ") + hang + ", ended by " + way.name);
+      e2e::PtySession session(OnAStuckServer(hang));
+      ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
+      session.Send("a");  // a tone: the audio thread starts, and is stuck
+      ASSERT_TRUE(session.WaitForText("scan  30")) << session.Screen();
+      // The tone; stuck while playing, also the silence that closes it.
+      session.Pump(std::string_view(hang) == "callback" ? 700ms : 100ms);
+      session.Send("b");
+      ASSERT_TRUE(session.WaitForPrompt("scan  48")) << "the program goes on\n" << session.Screen();
+      const auto start = std::chrono::steady_clock::now();
+      session.Send(way.keys);
+      if (way.signal != 0) session.Signal(way.signal);
+      EXPECT_EQ(session.WaitForExit(2000ms), way.exitCode);
+      const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      EXPECT_LT(took, 1000ms);
+      std::cout << hang << ", " << way.name << ": ended after " << took.count() << " ms\n";
+      EXPECT_TRUE(session.TerminalState().Restored());
+    }
+  }
+}
+
+TEST(SoundDevice, VersionOpensNoDeviceSoAStuckServerCannotHoldItUp) {
+  for (const char* hang : {"init", "open"}) {
+    SCOPED_TRACE(hang);
+    e2e::PtySession session(OnAStuckServer(hang).Args({"--version"}));
+    EXPECT_EQ(session.WaitForExit(1000ms), 0);
+    EXPECT_NE(session.Output().find("\nsound: on\r\n"), std::string::npos) << session.Output();
+  }
+}
+
+TEST(SoundDevice, MuteLoadsNoSoundLibrary) {
+  e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
+  ASSERT_TRUE(session.WaitForPrompt("termcheck")) << session.Screen();
+  session.Send("a");
+  ASSERT_TRUE(session.WaitForPrompt("scan  30")) << session.Screen();
   EXPECT_FALSE(LoadsSdl(session.Pid()));
   session.Send("\x1b\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
@@ -98,7 +189,7 @@ TEST(SoundDevice, ClosesInSilenceSoAWaitingProgramSleepsAndOpensForTheNextTone) 
   e2e::PtySession session(e2e::Launch("termcheck")
                               .Environment("SDL_AUDIODRIVER=disk")
                               .Environment("SDL_DISKAUDIOFILE=" + recording.string()));
-  ASSERT_TRUE(session.WaitForText("termcheck")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
   for (const char* key : {"a", "b"}) {
     SCOPED_TRACE(key);
     session.Send(key);

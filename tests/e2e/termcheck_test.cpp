@@ -24,8 +24,7 @@ class TermcheckTest : public ::testing::TestWithParam<const char*> {
   e2e::PtySession session_{e2e::Launch("termcheck", {"--mute"}).Term(GetParam())};
 
   void SetUp() override {
-    ASSERT_TRUE(session_.WaitForText("Esc twice in a row ends")) << session_.Screen();
-    session_.WaitForQuiet(e2e::milliseconds(100));
+    ASSERT_TRUE(session_.WaitForPrompt("Esc twice in a row ends")) << session_.Screen();
   }
   void TearDown() override {
     session_.Send("\x1b\x1b");
@@ -131,17 +130,17 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TermcheckTest, ::testing::Values("xterm-256c
 // Keys over a slow link, and terminal replies among the keys.
 TEST(TermcheckKeys, SplitSequencesAndRepliesArriveAsTheKeysTyped) {
   e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
-  ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
   session.Send("\x1b[");
   session.Pump(e2e::milliseconds(60));  // longer than a lone Esc waits
   session.Send("A");
-  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "scan  72 48  shift no   Up (grey)")) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(kLastKeyRow, "scan  72 48  shift no   Up (grey)")) << session.Screen();
   session.Send("\xC3");
   session.Pump(e2e::milliseconds(60));
   session.Send("\xB1");
-  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "ch 164 A4")) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(kLastKeyRow, "ch 164 A4")) << session.Screen();
   session.Send("\x1b]11;rgb:0000/0000/0000\x1b\\\x1b[?64;1;2c\x1bP1$r0m\x1b\\q");
-  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "'q'")) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(kLastKeyRow, "'q'")) << session.Screen();
   EXPECT_NE(session.Row(kLastKeyRow + 1).find("ch 164 A4"), std::string::npos) << "nothing between\n"
                                                                                << session.Screen();
   session.Send("\x1b\x1b");
@@ -164,9 +163,9 @@ TEST(TermcheckKeys, KeysOfOlderTerminalTypes) {
   };
   for (const TermCase& c : cases) {
     e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}).Term(c.term));
-    ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << c.term << "\n" << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << c.term << "\n" << session.Screen();
     session.Send(c.bytes);
-    EXPECT_TRUE(session.WaitForRowText(kLastKeyRow, c.shown)) << c.term << "\n" << session.Screen();
+    EXPECT_TRUE(session.WaitForRowPrompt(kLastKeyRow, c.shown)) << c.term << "\n" << session.Screen();
     session.Send("\x1b\x1b");
     EXPECT_EQ(session.WaitForExit(), 0) << c.term;
   }
@@ -175,11 +174,11 @@ TEST(TermcheckKeys, KeysOfOlderTerminalTypes) {
 // On a monochrome display the older keys stay readable below the last one.
 TEST(TermcheckKeys, OlderKeysStayVisibleOnAMonochromeDisplay) {
   e2e::PtySession session(e2e::Launch("termcheck", {"--mute", "--mono"}));
-  ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
   session.Send("a");
-  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "'a'")) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(kLastKeyRow, "'a'")) << session.Screen();
   session.Send("b");
-  ASSERT_TRUE(session.WaitForRowText(kLastKeyRow, "'b'")) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(kLastKeyRow, "'b'")) << session.Screen();
   EXPECT_NE(session.Row(kLastKeyRow + 1).find("'a'"), std::string::npos) << session.Screen();
   session.Send("\x1b\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
@@ -188,8 +187,7 @@ TEST(TermcheckKeys, OlderKeysStayVisibleOnAMonochromeDisplay) {
 // A terminal of 8 colours shows bright foregrounds as bold.
 TEST(TermcheckEightColours, BrightForegroundsAreBold) {
   e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}).Term("xterm"));
-  ASSERT_TRUE(session.WaitForText("Esc twice in a row ends")) << session.Screen();
-  session.WaitForQuiet(e2e::milliseconds(100));
+  ASSERT_TRUE(session.WaitForPrompt("Esc twice in a row ends")) << session.Screen();
   const int blueRow = kFirstTableRow + 1, whiteRow = kFirstTableRow + 15;
   const e2e::Cell blue = session.CellAt(blueRow, kFirstColourColumn + 4 * kColourBlockWidth);  // on red
   EXPECT_EQ(blue.foreground, 4);

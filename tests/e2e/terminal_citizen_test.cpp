@@ -77,15 +77,14 @@ INSTANTIATE_TEST_SUITE_P(Programs, EachProgram, ::testing::ValuesIn(kPrograms),
 // see what they did.
 TEST(BlindKeys, KeysTypedWhileTheTerminalIsTooSmallAreThrownAway) {
   e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}).Size(20, 60));
-  ASSERT_TRUE(session.WaitForText("Please make the window larger")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Please make the window larger")) << session.Screen();
   session.Send("x\x1b[A");
-  session.WaitForQuiet(e2e::milliseconds(100));
+  ASSERT_TRUE(session.WaitUntilReady());
   session.Resize(25, 80);
-  ASSERT_TRUE(session.WaitForText(kTermcheckReady)) << session.Screen();
-  session.WaitForQuiet(e2e::milliseconds(100));
+  ASSERT_TRUE(session.WaitForPrompt(kTermcheckReady)) << session.Screen();
   EXPECT_EQ(session.Screen().find("scan"), std::string::npos) << session.Screen();
   session.Send("y");
-  ASSERT_TRUE(session.WaitForRowText(kTermcheckLastKeyRow, "scan  21")) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(kTermcheckLastKeyRow, "scan  21")) << session.Screen();
   EXPECT_EQ(session.Row(kTermcheckLastKeyRow + 1).find("scan"), std::string::npos) << session.Screen();
   session.Send("\x1b\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
@@ -97,12 +96,11 @@ TEST(BlindKeys, APracticeEntryTypedBlindIsNotTaken) {
   e2e::PtySession session(e2e::Launch("praxo", {"--mute"}).In(folder.Path()));
   ASSERT_TRUE(session.WaitForText(kSpeedPrompt, e2e::milliseconds(8000))) << session.Screen();
   session.Resize(20, 60);
-  ASSERT_TRUE(session.WaitForText("Please make the window larger")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Please make the window larger")) << session.Screen();
   session.Send("0\r4\r");
-  session.WaitForQuiet(e2e::milliseconds(100));
+  ASSERT_TRUE(session.WaitUntilReady());
   session.Resize(25, 80);
-  ASSERT_TRUE(session.WaitForText(kSpeedPrompt)) << session.Screen();
-  session.WaitForQuiet(e2e::milliseconds(100));
+  ASSERT_TRUE(session.WaitForPrompt(kSpeedPrompt)) << session.Screen();
   EXPECT_EQ(session.Screen().find("Select by Number"), std::string::npos) << "still the first question\n"
                                                                           << session.Screen();
   session.Send("\x03");
@@ -130,9 +128,9 @@ class SynchronizedTerminal : public ::testing::Test {
 TEST_F(SynchronizedTerminal, EveryScreenUpdateIsOneSynchronizedUpdate) {
   constexpr std::string_view kBegin = "\x1b[?2026h", kEnd = "\x1b[?2026l";
   e2e::PtySession session(Termcheck());
-  ASSERT_TRUE(session.WaitForText(kTermcheckReady)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kTermcheckReady)) << session.Screen();
   for (const char* key : {"a", "b", "\x1b[A"}) session.Send(key);
-  ASSERT_TRUE(session.WaitForRowText(kTermcheckLastKeyRow, "scan  72")) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(kTermcheckLastKeyRow, "scan  72")) << session.Screen();
   session.Send("\x1b\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(session.TerminalState().Restored());
@@ -159,7 +157,7 @@ TEST_F(SynchronizedTerminal, EveryScreenUpdateIsOneSynchronizedUpdate) {
 
 TEST(UnsynchronizedTerminal, GetsNoSynchronizedOutput) {
   e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
-  ASSERT_TRUE(session.WaitForText(kTermcheckReady)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kTermcheckReady)) << session.Screen();
   session.Send("\x1b\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_EQ(session.Output().find("\x1b[?2026"), std::string::npos);

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/support/pty_session.h"
 
@@ -41,14 +43,51 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal,
                            return name != nullptr ? std::string(name) : "RT" + std::to_string(test.param);
                          });
 
+// A program started by a hand-off has the end and suspend signals blocked
+// (held for it through the start); it takes them back whatever the hand-off
+// variable says: none (where the terminal had no name to give), another
+// terminal's, or its own.
+TEST(TerminalRestore, SignalsHeldByAHandOffComeBackWhateverItsVariableSays) {
+  const std::vector<int> held{SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP};
+  struct Case {
+    const char* name;
+    std::string variable;  // LEXOR_SCREEN_HANDED_OVER=...; empty: none
+    bool here;
+  };
+  const Case cases[] = {
+      {"no variable", "", false},
+      {"another terminal's", "LEXOR_SCREEN_HANDED_OVER=/dev/pts/nowhere", false},
+      {"its own terminal's", "", true},
+  };
+  const std::pair<const char*, int> ends[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"Ctrl+C", SIGINT}};
+  for (const Case& c : cases) {
+    for (const auto& [how, signo] : ends) {
+      SCOPED_TRACE(std::string(c.name) + ", " + how);
+      e2e::Launch launch("termcheck", {"--mute"});
+      launch.Blocking(held);
+      if (!c.variable.empty()) launch.Environment(c.variable);
+      if (c.here) launch.HandedOverHere();
+      e2e::PtySession session(launch);
+      ASSERT_TRUE(session.WaitForPrompt(kReady)) << session.Screen();
+      if (signo == SIGINT) {
+        session.Send("\x03");
+      } else {
+        session.Signal(signo);
+      }
+      EXPECT_EQ(session.WaitForExit(e2e::milliseconds(2000)), 128 + signo);
+      EXPECT_TRUE(session.TerminalState().Restored());
+    }
+  }
+}
+
 TEST(TerminalRestore, AfterTheNormalEndWithSound) {
   // Without --mute: whatever the audio system prints stays off the screen.
   e2e::PtySession session(e2e::Launch("termcheck"));
-  ASSERT_TRUE(session.WaitForText(kReady)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kReady)) << session.Screen();
   session.Send("x");
-  ASSERT_TRUE(session.WaitForText("scan  45")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("scan  45")) << session.Screen();
   session.Send("\x1b");
-  ASSERT_TRUE(session.WaitForText("scan   1")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("scan   1")) << session.Screen();
   session.Send("\x1b");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(session.TerminalState().Restored());

@@ -99,7 +99,7 @@ class InstalledPackage : public ::testing::Test {
         {"Reverse to Spanish - English", "\r"},
     };
     for (const auto& [prompt, keys] : steps) {
-      ASSERT_TRUE(session.WaitForText(prompt, kTitleTimeout)) << session.Screen();
+      ASSERT_TRUE(session.WaitForPrompt(prompt, kTitleTimeout)) << session.Screen();
       session.Send(keys);
     }
     ASSERT_TRUE(session.WaitForRowText(1, "Unit #  7 ")) << session.Screen();
@@ -111,12 +111,12 @@ class InstalledPackage : public ::testing::Test {
 
 TEST_F(InstalledPackage, LexorFromAnEmptyFolderShowsItsTitleFromTheLearnersNewCourse) {
   e2e::PtySession session(Start(Program("lexor")));
-  ASSERT_TRUE(session.WaitForText(kTitleText)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kTitleText)) << session.Screen();
   EXPECT_NE(session.Row(3).find("Ubo Language Disks presents"), std::string::npos) << session.Screen();
   session.Send("x");
-  ASSERT_TRUE(session.WaitForRowText(25, kMenuHint)) << session.Screen();
+  ASSERT_TRUE(session.WaitForRowPrompt(25, kMenuHint)) << session.Screen();
   session.Send("\x1b");
-  ASSERT_TRUE(session.WaitForText("Are you sure you want to exit?")) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("Are you sure you want to exit?")) << session.Screen();
   session.Send("y");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(session.TerminalState().Restored());
@@ -131,14 +131,14 @@ TEST_F(InstalledPackage, APracticeRunRotatesTheLearnersUnitAndTheNextStartFindsI
   {
     e2e::PtySession session(Start(Program("praxo")));
     ASSERT_NO_FATAL_FAILURE(StartUnitSeven(session));
-    ASSERT_TRUE(session.WaitForRowText(10, pc::Cp437ToUtf8(FirstEnglish(unit)))) << session.Screen();
+    ASSERT_TRUE(session.WaitForRowPrompt(10, pc::Cp437ToUtf8(FirstEnglish(unit)))) << session.Screen();
     // Each item answered wrong: the right answer shows, Enter goes on.
     std::string keys;
     for (int item = 0; item < kItemsInUnit; ++item) keys += "x\r\r";
     session.Send(keys);
-    ASSERT_TRUE(session.WaitForText("Su marca es  0 ", kTitleTimeout)) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt("Su marca es  0 ", kTitleTimeout)) << session.Screen();
     session.Send("\r");
-    ASSERT_TRUE(session.WaitForText(kPraxoMenu)) << session.Screen();
+    ASSERT_TRUE(session.WaitForPrompt(kPraxoMenu)) << session.Screen();
     session.Send("1\r");
     EXPECT_EQ(session.WaitForExit(), 0);
     EXPECT_TRUE(session.TerminalState().Restored());
@@ -148,18 +148,18 @@ TEST_F(InstalledPackage, APracticeRunRotatesTheLearnersUnitAndTheNextStartFindsI
 
   e2e::PtySession again(Start(Program("praxo")));
   ASSERT_NO_FATAL_FAILURE(StartUnitSeven(again));
-  ASSERT_TRUE(again.WaitForRowText(10, pc::Cp437ToUtf8(FirstEnglish(SecondHalfFirst(unit))))) << again.Screen();
+  ASSERT_TRUE(again.WaitForRowPrompt(10, pc::Cp437ToUtf8(FirstEnglish(SecondHalfFirst(unit))))) << again.Screen();
   again.Send("esc\r");
-  ASSERT_TRUE(again.WaitForText(kPraxoMenu)) << again.Screen();
+  ASSERT_TRUE(again.WaitForPrompt(kPraxoMenu)) << again.Screen();
   again.Send("1\r");
   EXPECT_EQ(again.WaitForExit(), 0);
 }
 
 TEST_F(InstalledPackage, PraxoStartedThroughItsLinkFindsInfopgsBesideItself) {
   e2e::PtySession session(Start(Program("praxo")));
-  ASSERT_TRUE(session.WaitForText("To Change Your Factor Again Restart Program", kTitleTimeout)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt("To Change Your Factor Again Restart Program", kTitleTimeout)) << session.Screen();
   session.Send("0\r");
-  ASSERT_TRUE(session.WaitForText(kPraxoMenu)) << session.Screen();
+  ASSERT_TRUE(session.WaitForPrompt(kPraxoMenu)) << session.Screen();
   session.Send("3\r");
   ASSERT_TRUE(session.WaitForText("This program was designed under the premise")) << session.Screen();
   session.Signal(SIGTERM);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "pc/code_page.h"
+#include "pc/write_all.h"
 
 namespace e2e {
 namespace {
@@ -23,6 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kSignalExitBase = 128;
 constexpr milliseconds kPollSlice{20};
+constexpr milliseconds kReadySlice{2};  // how often a wait looks whether the program waits for a key
 constexpr int kCannotStart = 127;
 
 std::filesystem::path FromEnvironment(const char* name, const std::filesystem::path& fallback) {
@@ -80,23 +84,21 @@ struct PtySession::Emulator {
   VTermScreen* screen = nullptr;
   bool altScreen = false;
   bool cursorVisible = true;
+  bool cursorBlinking = false;
+  int cursorShape = VTERM_PROP_CURSORSHAPE_BLOCK;
   int master = -1;
 
   static int SetProperty(VTermProp property, VTermValue* value, void* self) {
     auto* emulator = static_cast<Emulator*>(self);
     if (property == VTERM_PROP_ALTSCREEN) emulator->altScreen = value->boolean != 0;
     if (property == VTERM_PROP_CURSORVISIBLE) emulator->cursorVisible = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORBLINK) emulator->cursorBlinking = value->boolean != 0;
+    if (property == VTERM_PROP_CURSORSHAPE) emulator->cursorShape = value->number;
     return 1;
   }
   // Answers the terminal gives to queries go back to the program.
   static void Answer(const char* bytes, size_t length, void* self) {
-    const int master = static_cast<Emulator*>(self)->master;
-    while (length > 0) {
-      const ssize_t written = write(master, bytes, length);
-      if (written <= 0) return;
-      bytes += written;
-      length -= static_cast<size_t>(written);
-    }
+    pc::WriteAll(static_cast<Emulator*>(self)->master, std::string_view(bytes, length));
   }
 
   VTermScreenCallbacks callbacks{};
@@ -158,11 +160,18 @@ PtySession::PtySession(const Launch& launch)
     unsetenv("LINES");
     unsetenv("COLUMNS");
     for (const std::string& setting : launch.environment) putenv(const_cast<char*>(setting.c_str()));
-    // The program starts as from a shell: default handlers, nothing blocked.
+    if (launch.handedOverHere) {
+      // As the program that handed over left it: on the alternate screen.
+      setenv("LEXOR_SCREEN_HANDED_OVER", ttyname(STDOUT_FILENO), 1);
+      pc::WriteAll(STDOUT_FILENO, "\x1b[?1049h");
+    }
+    // The program starts as from a shell: default handlers, nothing blocked
+    // but what the launch asks.
     for (int signo = 1; signo < NSIG; ++signo) signal(signo, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (const int signo : launch.blocked) sigaddset(&mask, signo);
+    sigprocmask(SIG_SETMASK, &mask, nullptr);
     // A signal that dumps core leaves no core file in the test's folder.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -187,6 +196,11 @@ PtySession::~PtySession() {
 }
 
 void PtySession::Send(std::string_view bytes) {
+  if (!sentSinceReady_ && running_) {
+    sentTo_ = ForegroundPid();
+    switchesAtSend_ = VoluntarySwitches(sentTo_);
+    sentSinceReady_ = true;
+  }
   while (!bytes.empty()) {
     const ssize_t written = write(master_, bytes.data(), bytes.size());
     if (written < 0 && errno == EAGAIN) {
@@ -254,6 +268,74 @@ bool PtySession::WaitForQuiet(milliseconds quiet, milliseconds timeout) {
   return false;
 }
 
+pid_t PtySession::ForegroundPid() const {
+  // The terminal's foreground process: the program, or what a shell that
+  // the test drives runs.
+  pid_t foreground = pid_;
+  if (ioctl(master_, TIOCGPGRP, &foreground) != 0 || foreground <= 0) foreground = pid_;
+  return foreground;
+}
+
+long PtySession::VoluntarySwitches(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  constexpr std::string_view kField = "voluntary_ctxt_switches:";
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(kField)) return std::stol(line.substr(kField.size()));
+  }
+  return -1;
+}
+
+bool PtySession::WaitsForAKey() const {
+  if (!running_) return false;
+  const pid_t foreground = ForegroundPid();
+  // "<number> <arguments...>" of the system call its thread is blocked in
+  // ("running" when it is not): ppoll(descriptors, count, timeout, ...) or
+  // pselect6(count, reads, writes, exceptions, timeout, ...), the timeout a
+  // null pointer, or a read of standard input (a plain shell).
+  std::ifstream in("/proc/" + std::to_string(foreground) + "/syscall");
+  long number = -1;
+  std::string arguments[5];
+  if (!(in >> number)) return false;
+  for (std::string& argument : arguments) in >> argument;
+  const bool waiting = (number == SYS_ppoll && arguments[2] == "0x0") ||
+                       (number == SYS_pselect6 && arguments[4] == "0x0") ||
+                       (number == SYS_read && arguments[0] == "0x0");
+  if (!waiting) return false;
+  // Nothing typed is still unread, and the keys sent last have woken it
+  // (it has slept again since, or another process took the terminal):
+  // else it is the wait from before they came.
+  int unread = 0;
+  if (ioctl(slave_, TIOCINQ, &unread) != 0 || unread > 0) return false;
+  return !sentSinceReady_ || foreground != sentTo_ || VoluntarySwitches(foreground) > switchesAtSend_;
+}
+
+bool PtySession::WaitUntilReady(milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (true) {
+    if (WaitsForAKey()) {
+      // Asleep for good: all it wrote is there to read.
+      while (ReadOutput(milliseconds(0))) {
+      }
+      if (WaitsForAKey()) {
+        sentSinceReady_ = false;
+        return true;
+      }
+    }
+    if (Clock::now() >= deadline) return false;
+    ReadOutput(std::min(kReadySlice, milliseconds(Remaining(deadline))));
+  }
+}
+
+bool PtySession::WaitForPrompt(std::string_view utf8, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  return WaitForText(utf8, timeout) && WaitUntilReady(milliseconds(Remaining(deadline)));
+}
+
+bool PtySession::WaitForRowPrompt(int row, std::string_view utf8, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  return WaitForRowText(row, utf8, timeout) && WaitUntilReady(milliseconds(Remaining(deadline)));
+}
+
 void PtySession::Resize(int rows, int columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -317,6 +399,22 @@ Cell PtySession::CellAt(int row, int column) const {
   result.underline = cell.attrs.underline != 0;
   result.reverse = cell.attrs.reverse != 0;
   return result;
+}
+
+Cursor PtySession::CursorNow() const {
+  Cursor cursor;
+  cursor.visible = emulator_->cursorVisible;
+  cursor.blinking = emulator_->cursorBlinking;
+  switch (emulator_->cursorShape) {
+    case VTERM_PROP_CURSORSHAPE_UNDERLINE: cursor.shape = CursorShape::Underline; break;
+    case VTERM_PROP_CURSORSHAPE_BAR_LEFT: cursor.shape = CursorShape::Bar; break;
+    default: cursor.shape = CursorShape::Block; break;
+  }
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(emulator_->vterm), &position);
+  cursor.row = position.row + 1;
+  cursor.column = position.col + 1;
+  return cursor;
 }
 
 void PtySession::Signal(int signo) {

@@ -3,7 +3,7 @@
 // pseudo-terminal, read back through a terminal emulator (libvterm).
 //
 //   e2e::PtySession session(e2e::Launch("termcheck", {"--mute"}));
-//   ASSERT_TRUE(session.WaitForText("termcheck")) << session.Screen();
+//   ASSERT_TRUE(session.WaitForPrompt("termcheck")) << session.Screen();
 //   session.Send("\x1b[A");                       // the Up key, as xterm sends it
 //   ASSERT_TRUE(session.WaitForText("scan  72"));
 //   EXPECT_EQ(session.CellAt(4, 6).text, "☺");    // 1-based row and column
@@ -13,6 +13,9 @@
 //
 // Every wait reads the program's output as it comes (poll, no busy loop) and
 // gives up after its timeout. Rows and columns are 1-based, as on the PC.
+// Keys meant for a prompt are sent once the program waits for them
+// (WaitForPrompt, WaitUntilReady), never merely when its text shows: the
+// program may still be drawing, or about to throw typed-ahead keys away.
 #include <sys/types.h>
 
 #include <chrono>
@@ -43,6 +46,12 @@ struct Launch {
   Launch& In(std::filesystem::path folder) { directory = std::move(folder); return *this; }
   Launch& Size(int rowCount, int columnCount) { rows = rowCount; columns = columnCount; return *this; }
   Launch& Environment(std::string setting) { environment.push_back(std::move(setting)); return *this; }
+  Launch& Args(std::vector<std::string> arguments) { args = std::move(arguments); return *this; }
+  // Started with these signals blocked, as a program started by a hand-off.
+  Launch& Blocking(std::vector<int> signals) { blocked = std::move(signals); return *this; }
+  // Told that its screen was handed over on its own terminal (on the
+  // alternate screen, as a program of the package hands it over).
+  Launch& HandedOverHere() { handedOverHere = true; return *this; }
 
   std::string program;  // a file name in BinaryDirectory(), or a path with '/'
   std::vector<std::string> args;
@@ -51,6 +60,8 @@ struct Launch {
   int rows = 25;
   int columns = 80;
   std::vector<std::string> environment;  // more NAME=VALUE settings
+  std::vector<int> blocked;
+  bool handedOverHere = false;
 };
 
 // A cell as the terminal shows it.
@@ -62,6 +73,15 @@ struct Cell {
   bool blink = false;
   bool underline = false;
   bool reverse = false;
+};
+
+// The terminal's cursor as the program last set it.
+enum class CursorShape { Block, Underline, Bar };
+struct Cursor {
+  bool visible = true;
+  CursorShape shape = CursorShape::Block;  // the terminal's own until the program sets one
+  bool blinking = false;
+  int row = 1, column = 1;  // 1-based
 };
 
 // What the program left behind in the terminal.
@@ -95,12 +115,28 @@ class PtySession {
   // Reads until the program has written nothing for `quiet`; false when it
   // was still writing at the timeout.
   bool WaitForQuiet(milliseconds quiet, milliseconds timeout = kDefaultTimeout);
+  // Reads until the program is ready for a key: the terminal's foreground
+  // process (the program, or what a shell runs) asleep in a wait for input
+  // with no time limit (ppoll or pselect without a timeout, or a read of
+  // standard input, as /proc shows it: the front end's wait for a key is
+  // such a ppoll) and all it wrote read, so that the
+  // screen has settled and whatever it does before a key (a message box
+  // throws away the keys typed ahead) is done. A key sent then is the next
+  // one it reads. False when it was not ready at the timeout.
+  bool WaitUntilReady(milliseconds timeout = kDefaultTimeout);
+  // The text on the screen (anywhere, or on `row`), and the program ready
+  // for a key.
+  bool WaitForPrompt(std::string_view utf8, milliseconds timeout = kDefaultTimeout);
+  bool WaitForRowPrompt(int row, std::string_view utf8, milliseconds timeout = kDefaultTimeout);
+  // Whether the program is ready for a key now (see WaitUntilReady).
+  bool WaitsForAKey() const;
   // Changes the terminal's size (the program gets SIGWINCH).
   void Resize(int rows, int columns);
 
   std::string Row(int row) const;  // the whole row as UTF-8
   std::string Screen() const;      // every row, for failure messages
   Cell CellAt(int row, int column) const;
+  Cursor CursorNow() const;
   // Bytes the program has written so far, as they came.
   const std::string& Output() const { return output_; }
   // The screen as it was once the first `bytes` of the output had come
@@ -119,6 +155,8 @@ class PtySession {
 
  private:
   bool ReadOutput(milliseconds wait);  // false when nothing came
+  pid_t ForegroundPid() const;
+  static long VoluntarySwitches(pid_t pid);  // of the process's own thread
   void Reap(bool block);
 
   int rows_ = 0;
@@ -130,6 +168,11 @@ class PtySession {
   bool running_ = false;
   int exitCode_ = -1;
   std::string output_;
+  // Keys sent since the program was last seen ready: to whom, and how often
+  // that one had slept by then.
+  bool sentSinceReady_ = false;
+  pid_t sentTo_ = -1;
+  long switchesAtSend_ = 0;
   std::size_t fed_ = 0;  // how much of it the emulator has been given
   struct Emulator;
   std::unique_ptr<Emulator> emulator_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,13 +295,112 @@ TEST(KeyDecoder, AStartedSequenceGivesUpAfterItsTimeout) {
   EXPECT_EQ(patient.Take(), (TypedKey{kGrey, scan::Down}));
 }
 
-TEST(KeyDecoder, SequenceTimeoutComesFromEscdelay) {
-  EXPECT_EQ(SequenceTimeoutFor(nullptr), kSequenceTimeout);
-  EXPECT_EQ(SequenceTimeoutFor(""), kSequenceTimeout);
-  EXPECT_EQ(SequenceTimeoutFor("soon"), kSequenceTimeout);
-  EXPECT_EQ(SequenceTimeoutFor("1000"), kMicrosecondsPerSecond);
-  EXPECT_EQ(SequenceTimeoutFor("100"), 100 * kMicrosecondsPerMillisecond);
-  EXPECT_EQ(SequenceTimeoutFor("5"), kEscapeTimeout) << "never shorter than a lone Esc's wait";
+TEST(KeyDecoder, TimeoutsComeFromEscdelay) {
+  struct Case {
+    const char* escdelay;
+    Microseconds escape, sequence;
+  };
+  const Case cases[] = {
+      {nullptr, kEscapeTimeout, kSequenceTimeout},
+      {"", kEscapeTimeout, kSequenceTimeout},
+      {"soon", kEscapeTimeout, kSequenceTimeout},
+      {"-5", kEscapeTimeout, kSequenceTimeout},
+      {"1000", kMicrosecondsPerSecond, kMicrosecondsPerSecond},
+      {"100", 100 * kMicrosecondsPerMillisecond, 100 * kMicrosecondsPerMillisecond},
+      {"5", kEscapeTimeout, kEscapeTimeout},  // never shorter than the quick Esc
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EscapeTimeoutFor(c.escdelay), c.escape) << (c.escdelay ? c.escdelay : "unset");
+    EXPECT_EQ(SequenceTimeoutFor(c.escdelay), c.sequence) << (c.escdelay ? c.escdelay : "unset");
+  }
+}
+
+// Every key a terminal sends as a sequence, each byte `gap` after the one
+// before: with ESCDELAY set, the Esc waits that long for the rest too, so
+// the key comes whole; unset, an Esc is a key of its own after 25 ms.
+TEST(KeyDecoder, KeysByteByByteOverASlowLinkWithAndWithoutEscdelay) {
+  std::set<std::string> sequences;
+  for (const char* term : {"xterm-256color", "linux", "rxvt-unicode-256color", "screen", "vt220"}) {
+    std::string error;
+    const std::optional<TerminalDescription> terminal = DescribeTerminal(term, error);
+    ASSERT_TRUE(terminal) << error;
+    for (const TerminalKey& key : terminal->keys) {
+      if (key.bytes.size() < 3 || key.bytes[1] != '[') {
+        sequences.insert(key.bytes);
+        continue;
+      }
+      // Also with each of xterm's modifiers: "\e[1;5A", "\e[3;2~".
+      const std::string plain = key.bytes.substr(2, key.bytes.size() - 3);
+      for (const char modifier : std::string("12345678")) {
+        const std::string parameter = modifier == '1' ? plain : (plain.empty() ? "1" : plain) + ";" + modifier;
+        sequences.insert("\x1b[" + parameter + key.bytes.back());
+      }
+    }
+  }
+  // Each with the key it gives when it comes at once.
+  std::vector<std::pair<std::string, TypedKey>> keys;
+  for (const std::string& bytes : sequences) {
+    const std::vector<TypedKey> atOnce = Decode(bytes);
+    if (atOnce.size() == 1) keys.emplace_back(bytes, atOnce.front());
+  }
+  ASSERT_GT(keys.size(), 200u);
+  struct Case {
+    int gapMilliseconds;
+    const char* escdelay;
+    bool whole;
+  };
+  const Case cases[] = {
+      {10, nullptr, true}, {30, nullptr, false}, {100, nullptr, false},
+      {10, "1000", true},  {30, "1000", true},   {100, "1000", true},
+      {100, "50", false},  {30, "50", true},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.gapMilliseconds) + " ms apart, ESCDELAY " +
+                             (c.escdelay != nullptr ? c.escdelay : "unset");
+    const Microseconds gap = c.gapMilliseconds * kMicrosecondsPerMillisecond;
+    int whole = 0;
+    for (const auto& [bytes, key] : keys) {
+      KeyDecoder decoder(KeyDecoder::Options{EscapeTimeoutFor(c.escdelay), SequenceTimeoutFor(c.escdelay), {}});
+      Microseconds at = 0;
+      for (const char byte : bytes) {
+        decoder.Expire(at);  // the front end's wake at each deadline
+        decoder.Push(std::string(1, byte), at);
+        at += gap;
+      }
+      decoder.Expire(at + kMicrosecondsPerSecond);
+      std::vector<TypedKey> got;
+      while (auto typed = decoder.Take()) got.push_back(*typed);
+      const bool arrivedWhole = got == std::vector<TypedKey>{key};
+      whole += arrivedWhole;
+      if (c.whole) {
+        EXPECT_TRUE(arrivedWhole) << name << ": " << Printable(bytes);
+      } else {
+        EXPECT_FALSE(arrivedWhole) << name << ": " << Printable(bytes);
+        ASSERT_FALSE(got.empty()) << name << ": " << Printable(bytes);
+        EXPECT_EQ(got.front(), (TypedKey{27, scan::Esc})) << name << ": the Esc alone, " << Printable(bytes);
+      }
+    }
+    std::cout << name << ": " << whole << " of " << keys.size() << " keys whole\n";
+  }
+}
+
+// Terminals whose Delete sends DEL (their Backspace sends ^H): their entry's
+// kdch1 says so. Elsewhere DEL is Backspace.
+TEST(KeyDecoder, DelIsDeleteWhereTheEntrySaysSo) {
+  const TypedKey del{kGrey, scan::Del}, backspace{8, scan::Backspace};
+  const std::pair<const char*, TypedKey> cases[] = {
+      {"cons25", del},         {"scoansi", del}, {"sun", del},   {"interix", del},
+      {"xterm-256color", backspace}, {"linux", backspace}, {"vt100", backspace},
+  };
+  for (const auto& [term, key] : cases) {
+    std::string error;
+    const std::optional<TerminalDescription> terminal = DescribeTerminal(term, error);
+    ASSERT_TRUE(terminal) << error;
+    KeyDecoder decoder(KeyDecoder::Options{.terminalKeys = terminal->keys});
+    decoder.Push("\x7f\b", 0);
+    EXPECT_EQ(decoder.Take(), key) << term << ": DEL";
+    EXPECT_EQ(decoder.Take(), backspace) << term << ": ^H";
+  }
 }
 
 // What a terminal answers to a query is no key, however it is framed.
@@ -315,6 +416,25 @@ TEST(KeyDecoder, TerminalRepliesAreSwallowedWhole) {
       {"PM", "\x1b^private\x1b\\"},
       {"SOS", "\x1bXstring\x1b\\"},
       {"primary device attributes", "\x1b[?64;1;2;6;22c"},
+      // The real emulators' own answers.
+      {"xterm 379 DA1, 35 bytes", "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"},
+      {"xterm 379 DA2", "\x1b[>41;379;0c"},
+      {"xterm XTVERSION", "\x1bP>|XTerm(379)\x1b\\"},
+      {"VTE DA1", "\x1b[?65;1;9c"},
+      {"VTE DA2", "\x1b[>65;7600;1c"},
+      {"kitty DA1", "\x1b[?62;c"},
+      {"kitty keyboard flags", "\x1b[?0u"},
+      {"foot DA1", "\x1b[?62;4;22;28c"},
+      {"konsole DA1", "\x1b[?62;1;4c"},
+      {"mlterm DA1", "\x1b[?63;1;2;3;4;7;29c"},
+      {"rxvt-unicode DA1", "\x1b[?1;2c"},
+      {"Linux console DA1", "\x1b[?6c"},
+      {"tmux DA2", "\x1b[>84;0;0c"},
+      {"xterm DECRQSS cursor style", "\x1bP1$r2 q\x1b\\"},
+      {"every DEC private mode at once",
+       "\x1b[?1;2;3;4;5;6;7;8;9;12;25;40;45;47;66;67;69;95;1000;1001;1002;1003;1004;1005;1006;1015;1016;1034;"
+       "1035;1036;1037;1039;1040;1041;1042;1043;1044;1046;1047;1048;1049;1050;1051;1052;1053;1060;1061;2004;"
+       "2026;2027;2028;2029;2030;2031;9001$y"},
       {"secondary device attributes", "\x1b[>41;390;0c"},
       {"cursor position report", "\x1b[12;40R"},
       {"cursor position report, row 5", "\x1b[5;2R"},
@@ -402,11 +522,15 @@ TEST(KeyDecoder, UnknownAndForeignSequencesGiveNoKey) {
   ExpectKeys("\x1b[?1;2c", {}, "device attributes report");
   ExpectKeys("\x1b[99~a", {{'a', 30}}, "a key after an unknown sequence");
 
-  // An endless parameter list is given up once it is longer than any key's.
-  const std::vector<TypedKey> keys = Decode("\x1b[" + std::string(1000, '1') + "~b");
-  ASSERT_FALSE(keys.empty());
-  EXPECT_LT(keys.size(), 1000u);
-  EXPECT_EQ(keys.back().ch, 'b');
+  // A sequence longer than any report is not kept, but read to its end:
+  // none of it is typed.
+  for (const std::size_t length : {kLongestReport - 3, kLongestReport, std::size_t{1000}, std::size_t{100000}}) {
+    const std::string endless = "\x1b[" + std::string(length, '1') + "~b";
+    EXPECT_EQ(Decode(endless), (std::vector<TypedKey>{{'b', 48}})) << length << " digits";
+    // Broken off by a control key, which stays.
+    EXPECT_EQ(Decode("\x1b[" + std::string(length, '1') + "\rb"), (std::vector<TypedKey>{{13, scan::Enter}, {'b', 48}}))
+        << length << " digits, then Enter";
+  }
 }
 
 }  // namespace

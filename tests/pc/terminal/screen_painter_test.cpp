@@ -150,6 +150,59 @@ TEST_F(ScreenPainterTest, EveryWriteIsOneSynchronizedUpdateWhereTheTerminalHasTh
   EXPECT_EQ(Writes()[0].find("2026"), std::string::npos);
 }
 
+// Only a write that could be seen half done is a synchronized update: a
+// typed letter costs its one byte, not 17.
+TEST_F(ScreenPainterTest, OnlyWritesThatCanTearAreSynchronized) {
+  TerminalDescription terminal = Xterm();
+  terminal.beginUpdate = kBegin;
+  terminal.endUpdate = kEnd;
+  ScreenPainter painter = MakePainter(terminal);
+  cursorRow_ = 5;
+  cursorColumn_ = 10;
+  painter.Show(View());
+  std::vector<std::string> writes = Writes();
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_TRUE(writes[0].starts_with(kBegin)) << "the first picture, cleared and drawn whole";
+
+  struct Step {
+    const char* name;
+    int row, column;         // where text goes, -1 for none
+    const char* text;
+    int cursorRow, cursorColumn;
+    bool synchronized;
+  };
+  const Step steps[] = {
+      {"a typed letter at the cursor", 5, 10, "a", 5, 11, false},
+      {"four more", 5, 11, "bcde", 5, 15, false},
+      {"the cursor alone", -1, 0, "", 5, 3, false},
+      {"a word of five letters elsewhere", 9, 0, "hello", 5, 3, true},
+      {"a letter in two places", 12, 0, "x", 5, 4, true},
+      {"a letter, the cursor elsewhere", 5, 3, "y", 20, 0, true},
+  };
+  for (const Step& step : steps) {
+    if (step.row >= 0) Put(step.row, step.column, step.text);
+    if (std::string_view(step.name) == "a letter in two places") Put(5, 3, "z");
+    cursorRow_ = step.cursorRow;
+    cursorColumn_ = step.cursorColumn;
+    painter.Show(View());
+    writes = Writes();
+    ASSERT_EQ(writes.size(), 1u) << step.name;
+    EXPECT_EQ(writes[0].starts_with(kBegin) && writes[0].ends_with(kEnd), step.synchronized)
+        << step.name << ": " << Printable(writes[0]);
+    if (!step.synchronized) {
+      EXPECT_EQ(writes[0].find("2026"), std::string::npos) << step.name;
+    }
+  }
+  cursorRow_ = 5;
+  cursorColumn_ = 15;
+  painter.Show(View());
+  Writes();
+  Put(5, 15, "f");
+  cursorColumn_ = 16;
+  painter.Show(View());
+  EXPECT_EQ(Writes(), std::vector<std::string>{"f"}) << "a typed letter is one byte";
+}
+
 TEST_F(ScreenPainterTest, ATerminalTooSmallGetsTheNoticeUntilItIsLargeEnough) {
   const TerminalDescription xterm = Xterm();
   ScreenPainter painter = MakePainter(xterm, {20, 60});
