@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "pc/utf8.h"
+
 namespace pc {
 namespace {
 
@@ -96,38 +98,6 @@ std::optional<char32_t> Composed(char32_t base, char32_t mark) {
 }
 constexpr char32_t kReplacement = U'?';
 
-
-// Decodes one UTF-8 sequence at `pos`; false when it is not valid UTF-8.
-bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& out) {
-  const auto lead = static_cast<std::uint8_t>(text[pos]);
-  int extra = 0;
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    out = lead;
-    ++pos;
-    return true;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1, value = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, value = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return false;
-  }
-  if (pos + static_cast<std::size_t>(extra) >= text.size()) return false;
-  for (int i = 1; i <= extra; ++i) {
-    const auto next = static_cast<std::uint8_t>(text[pos + static_cast<std::size_t>(i)]);
-    if ((next & 0xC0) != 0x80) return false;
-    value = (value << 6) | (next & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-  out = value;
-  pos += static_cast<std::size_t>(extra) + 1;
-  return true;
-}
-
 // The combining diacritical marks, U+0300 to U+036F.
 bool IsCombiningMark(char32_t ch) { return ch >= 0x0300 && ch <= 0x036F; }
 
@@ -142,26 +112,16 @@ char32_t WithCombiningMarks(char32_t base, std::string_view utf8, std::size_t& p
   char32_t letter = base;
   bool marked = false;
   std::size_t after = pos;
-  char32_t mark = 0;
-  while (takesMarks && after < utf8.size() && NextCodePoint(utf8, after, mark) && IsCombiningMark(mark)) {
-    const std::optional<char32_t> withMark = marked ? std::nullopt : Composed(base, mark);
+  while (takesMarks) {
+    const std::optional<char32_t> mark = DecodeUtf8(utf8, after);
+    if (!mark || !IsCombiningMark(*mark)) break;
+    const std::optional<char32_t> withMark = marked ? std::nullopt : Composed(base, *mark);
     letter = withMark ? *withMark : kReplacement;
     marked = true;
     pos = after;
   }
   return letter;
 }
-
-// Bytes a character takes by its first byte; 0 for a byte that cannot begin one.
-std::size_t SequenceLength(std::uint8_t lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-constexpr std::size_t kLongestSequence = 4;
 
 }  // namespace
 
@@ -179,26 +139,6 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t ch) {
   return std::nullopt;
 }
 
-std::string EncodeUtf8(char32_t ch) {
-  std::string out;
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-  return out;
-}
-
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());
@@ -209,15 +149,14 @@ std::string Cp437ToUtf8(std::string_view cp437) {
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t pos = 0;
-  char32_t ch = 0;
   while (pos < utf8.size()) {
-    if (!NextCodePoint(utf8, pos, ch)) {
+    const std::optional<char32_t> ch = DecodeUtf8(utf8, pos);
+    if (!ch) {
       ++pos;
       out += static_cast<char>(kReplacement);
       continue;
     }
-    ch = WithCombiningMarks(ch, utf8, pos);
-    const auto code = Cp437FromUnicode(ch);
+    const auto code = Cp437FromUnicode(WithCombiningMarks(*ch, utf8, pos));
     out += static_cast<char>(code ? *code : kReplacement);
   }
   return out;
@@ -246,15 +185,14 @@ DecodedText DecodeTextFile(std::string_view bytes) {
 void Utf8Detector::Feed(std::string_view bytes) {
   if (invalid_) return;
   std::size_t pos = 0;
-  char32_t ch = 0;
   if (!pending_.empty()) {
     // Complete the character begun in the last piece.
-    const std::size_t missing = SequenceLength(static_cast<std::uint8_t>(pending_[0])) - pending_.size();
+    const std::size_t missing = Utf8SequenceLength(static_cast<std::uint8_t>(pending_[0])) - pending_.size();
     const std::size_t taken = std::min(missing, bytes.size());
     pending_.append(bytes.substr(0, taken));
     if (taken < missing) return;
     std::size_t inPending = 0;
-    if (!NextCodePoint(pending_, inPending, ch)) {
+    if (!DecodeUtf8(pending_, inPending)) {
       invalid_ = true;
       return;
     }
@@ -264,17 +202,17 @@ void Utf8Detector::Feed(std::string_view bytes) {
   }
   while (pos < bytes.size()) {
     const std::size_t start = pos;
-    if (NextCodePoint(bytes, pos, ch)) {
-      if (ch >= kFirstUpperHalf) nonAscii_ = true;
+    if (const std::optional<char32_t> ch = DecodeUtf8(bytes, pos)) {
+      if (*ch >= kFirstUpperHalf) nonAscii_ = true;
       continue;
     }
     // A character cut at the end of the piece waits for the next one; its
     // bytes so far must be a valid beginning.
     const std::string_view rest = bytes.substr(start);
-    const std::size_t length = SequenceLength(static_cast<std::uint8_t>(rest[0]));
+    const std::size_t length = Utf8SequenceLength(static_cast<std::uint8_t>(rest[0]));
     const bool continues = std::all_of(rest.begin() + 1, rest.end(),
-                                       [](char b) { return (static_cast<std::uint8_t>(b) & 0xC0) == 0x80; });
-    if (length > rest.size() && rest.size() < kLongestSequence && continues) {
+                                       [](char b) { return IsUtf8Continuation(static_cast<std::uint8_t>(b)); });
+    if (length > rest.size() && rest.size() < kLongestUtf8Sequence && continues) {
       pending_ = rest;
     } else {
       invalid_ = true;

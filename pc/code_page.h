@@ -62,7 +62,5 @@ class Utf8Detector {
 std::string Cp437ToUtf8(std::string_view cp437);
 // UTF-8 as CP437; characters that CP437 lacks become '?'.
 std::string Utf8ToCp437(std::string_view utf8);
-// Encodes one code point as UTF-8.
-std::string EncodeUtf8(char32_t ch);
 
 }  // namespace pc

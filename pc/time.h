@@ -20,6 +20,6 @@ inline constexpr double kTicksPerSecond = kTimerInputHz / 65536.0;  // about 18.
 // The display: 60 frames a second, 15.7 kHz lines (525 lines a frame).
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr int kLinesPerFrame = 525;
-inline constexpr int kBlankLinesPerFrame = 45;  // vertical blanking at the end of a frame
+inline constexpr int kBlankLinesPerFrame = 45;  // the vertical blank: the first lines of each frame
 
 }  // namespace pc

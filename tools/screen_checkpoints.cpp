@@ -22,15 +22,16 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "infopgs/infopgs.h"
 #include "lexor/shell/lexor.h"
-#include "pc/code_page.h"
 #include "pc/headless/headless.h"
 #include "pc/screen_memory.h"
+#include "pc/utf8.h"
 #include "pc/web/page_keys.h"
 #include "praxo/praxo.h"
 
@@ -56,15 +57,13 @@ constexpr Modifier kModifiers[] = {
     {"Alt+", pc::web::kModifierAlt},
 };
 
-// Decodes UTF-8 text into code points (the script is ours: no checks).
-std::vector<char32_t> CodePoints(std::string_view text) {
+// The code points of a script's text; nothing when it is not UTF-8.
+std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
   std::vector<char32_t> points;
   for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t value = more == 0 ? lead : lead & (0x3F >> more);
-    for (; more > 0 && at < text.size(); --more) value = (value << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    points.push_back(value);
+    const std::optional<char32_t> point = pc::DecodeUtf8(text, at);
+    if (!point) return std::nullopt;
+    points.push_back(*point);
   }
   return points;
 }
@@ -83,7 +82,12 @@ bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string&
     const std::string verb = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
     if (verb == "type" || verb == "insert") {
-      for (const char32_t point : CodePoints(rest)) {
+      const std::optional<std::vector<char32_t>> points = CodePoints(rest);
+      if (!points) {
+        error = path + ":" + std::to_string(number) + ": the text is not UTF-8";
+        return false;
+      }
+      for (const char32_t point : *points) {
         Step step;
         step.key.codePoint = static_cast<std::int32_t>(point);
         steps.push_back(step);

@@ -11,9 +11,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/code_page.h"
+#include "pc/utf8.h"
 
 namespace {
 
@@ -39,15 +41,6 @@ struct Font {
 
 std::uint32_t Word32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-// Decodes one UTF-8 character at `at`, moving past it.
-char32_t NextUtf8(const std::vector<std::uint8_t>& bytes, std::size_t& at) {
-  const std::uint8_t lead = bytes[at++];
-  int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  char32_t value = more == 0 ? lead : lead & (0x3F >> more);
-  for (; more > 0 && at < bytes.size(); --more) value = (value << 6) | (bytes[at++] & 0x3F);
-  return value;
 }
 
 std::optional<Font> ReadPsf1(const std::vector<std::uint8_t>& bytes) {
@@ -86,6 +79,9 @@ std::optional<Font> ReadPsf2(const std::vector<std::uint8_t>& bytes) {
   const std::size_t tableAt = headerSize + static_cast<std::size_t>(count) * font.bytesPerGlyph;
   if (!(flags & kPsf2HasTable) || bytes.size() < tableAt) return std::nullopt;
   font.glyphs.assign(bytes.begin() + headerSize, bytes.begin() + static_cast<std::ptrdiff_t>(tableAt));
+  // The table's characters are UTF-8 (its two marks are bytes no UTF-8
+  // character begins with); a broken one spoils the font.
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::size_t at = tableAt;
   for (std::uint32_t glyph = 0; glyph < count && at < bytes.size(); ++glyph) {
     bool inSequence = false;
@@ -95,8 +91,9 @@ std::optional<Font> ReadPsf2(const std::vector<std::uint8_t>& bytes) {
         ++at;
         continue;
       }
-      const char32_t ch = NextUtf8(bytes, at);
-      if (!inSequence) font.glyphOf.emplace(ch, static_cast<int>(glyph));
+      const std::optional<char32_t> ch = pc::DecodeUtf8(text, at);
+      if (!ch) return std::nullopt;
+      if (!inSequence) font.glyphOf.emplace(*ch, static_cast<int>(glyph));
     }
     ++at;
   }

@@ -110,9 +110,9 @@ void DrawWindowContents(const ListWindow& window) {
   }
 }
 
-}  // namespace
-
-void BrowseVocabulary() {
+// The section choice; false when Esc declined it (the box has put the
+// screen back).
+bool ChooseSection() {
   MessageBox(0, 0, kSectionChoiceAttr, SectionChoiceText, KeySet{'W', 'P', 'w', 'p'});
   const pc::KeyPress choice = LastKey();
   if (choice.ch == 'W') {
@@ -122,73 +122,77 @@ void BrowseVocabulary() {
     CurrentSection = kPhrasesSection;
     SectionName = "Phrases";
   }
-  if (choice.scan == pc::scan::Esc) return;  // the box has put the screen back
+  return choice.scan != pc::scan::Esc;
+}
 
+// The browser under way. Home, End, PgUp and PgDn become runs of single Up
+// or Down steps, one per pass with a full redraw, during which no key is read.
+struct BrowserRun {
+  ListWindow window;
+  bool repeating = false;
+  int repeatCount = 0;  // passes of the run still to come
+  bool running = true;
+};
+
+void StartRun(BrowserRun& run, int steps, std::uint8_t step) {
+  if (steps < 1) return;
+  run.repeating = true;
+  run.repeatCount = steps;
+  LastScan = step;
+}
+
+// This pass's key: the next step of a run, or else a key read. A letter
+// comes as its capital.
+pc::KeyPress NextKey(BrowserRun& run) {
+  if (run.repeating) {
+    if (--run.repeatCount < 1) run.repeating = false;
+  } else {
+    // Keys that came while the screen was drawn are dropped: a held key
+    // makes one step per redraw, never a backlog.
+    FlushKeys();
+    ReadKeyPress(LastChar, LastScan);
+  }
+  if (LastChar >= 'a' && LastChar <= 'z') LastChar = static_cast<std::uint8_t>(LastChar - kCaseDistance);
+  return LastKey();
+}
+
+// F2: the other language's list, from its first entry.
+void ShowOtherLanguage(BrowserRun& run) {
+  SwapSectionOrders();
+  ShowForeign = !ShowForeign;
+  RenumberSection();
+  DrawBrowserHeader();
+  run.window = WindowAtFirstEntry();
+}
+
+}  // namespace
+
+void BrowseVocabulary() {
+  if (!ChooseSection()) return;
   ShowForeign = true;
   RenumberSection();
   DrawBrowserHeader();
   ShowHintLine(BrowserHelpLine);
-  ListWindow window = WindowAtFirstEntry();
 
-  // Home, End, PgUp and PgDn become runs of single Up or Down steps, one per
-  // pass with a full redraw, during which no key is read.
-  bool repeating = false;
-  int repeatCount = 0;
-  const auto startRun = [&](int steps, std::uint8_t step) {
-    if (steps < 1) return;
-    repeating = true;
-    repeatCount = steps;
-    LastScan = step;
-  };
-
-  bool running = true;
-  while (running) {
-    DrawWindowContents(window);
-    if (repeating) {
-      if (--repeatCount < 1) repeating = false;
-    } else {
-      // Keys that came while the screen was drawn are dropped: a held key
-      // makes one step per redraw, never a backlog.
-      FlushKeys();
-      ReadKeyPress(LastChar, LastScan);
-    }
-    if (LastChar >= 'a' && LastChar <= 'z') LastChar = static_cast<std::uint8_t>(LastChar - kCaseDistance);
-    const pc::KeyPress key = LastKey();
-    if (key.ch >= 'A' && key.ch <= 'Z') JumpToLetter(window, key.ch);
+  BrowserRun run;
+  run.window = WindowAtFirstEntry();
+  while (run.running) {
+    DrawWindowContents(run.window);
+    const pc::KeyPress key = NextKey(run);
+    if (key.ch >= 'A' && key.ch <= 'Z') JumpToLetter(run.window, key.ch);
 
     // An empty section has no highlighted entry; its runs have no steps.
-    const int number = window.cur != nullptr ? window.cur->orderNumber : 0;
+    const int number = run.window.cur != nullptr ? run.window.cur->orderNumber : 0;
     switch (key.scan) {
-      case pc::scan::F2:
-        SwapSectionOrders();
-        ShowForeign = !ShowForeign;
-        RenumberSection();
-        DrawBrowserHeader();
-        window = WindowAtFirstEntry();
-        break;
-      case pc::scan::Home:
-        startRun(number - 1, pc::scan::Up);
-        break;
-      case pc::scan::End:
-        startRun(CurrentCount() - number, pc::scan::Down);
-        break;
-      case pc::scan::PgUp:
-        startRun(PageSteps(number - 1), pc::scan::Up);
-        break;
-      case pc::scan::PgDn:
-        startRun(PageSteps(CurrentCount() - number), pc::scan::Down);
-        break;
-      case pc::scan::Down:
-        MoveDown(window);
-        break;
-      case pc::scan::Up:
-        MoveUp(window);
-        break;
-      case pc::scan::Esc:
-        running = false;
-        break;
-      default:
-        break;
+      case pc::scan::F2: ShowOtherLanguage(run); break;
+      case pc::scan::Home: StartRun(run, number - 1, pc::scan::Up); break;
+      case pc::scan::End: StartRun(run, CurrentCount() - number, pc::scan::Down); break;
+      case pc::scan::PgUp: StartRun(run, PageSteps(number - 1), pc::scan::Up); break;
+      case pc::scan::PgDn: StartRun(run, PageSteps(CurrentCount() - number), pc::scan::Down); break;
+      case pc::scan::Down: MoveDown(run.window); break;
+      case pc::scan::Up: MoveUp(run.window); break;
+      case pc::scan::Esc: run.running = false; break;
+      default: break;
     }
   }
   CloseCurtain(kPanelTop, kPanelLeft, kCurtainRowSpan, kPanelWidth);

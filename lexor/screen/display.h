@@ -3,6 +3,8 @@
 // every screen is drawn with. They write the screen memory cell by cell and
 // never move the cursor. Rows and columns are 1-based (1-25, 1-80); in every
 // rectangle the height comes before the width.
+// Implemented in display_state.cpp (detection, the retrace wait),
+// display.cpp (the drawing primitives) and saved_rect.cpp (saved areas).
 #include <array>
 #include <cstdint>
 

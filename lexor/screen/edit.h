@@ -1,5 +1,6 @@
 #pragma once
 // The one-line edit field and the hardware cursor's shape.
+// Implemented in edit_field.cpp (the field) and cursor.cpp (the shape).
 #include <cstdint>
 
 #include "lexor/screen/display.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Pop-up message boxes and menus.
+// Implemented in message_box.cpp and menu.cpp.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 // BIOS column count at the moment of the call. Cells that lie outside the
 // screen memory are neither read nor written. When SnowCheck is on, every
 // access first waits for a retrace so that the adapter shows no snow.
+// Implemented in screen_access.cpp.
 #include <cstdint>
 #include <optional>
 

@@ -2,6 +2,7 @@
 // The toolkit's text type: a length-prefixed string of CP437 bytes with a
 // fixed capacity, as the screens store their texts. Anything longer than the
 // capacity is cut off, on construction and on every append.
+// All of it is here, inline: no .cpp file.
 #include <array>
 #include <compare>
 #include <cstddef>

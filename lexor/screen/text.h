@@ -1,6 +1,8 @@
 #pragma once
 // Colour-coded lines, the keyboard, the error beep and the string operations
 // the screens build their texts with.
+// Implemented in colour_line.cpp (colour lines), keys.cpp (keyboard and
+// beep) and strings.cpp (string operations).
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>

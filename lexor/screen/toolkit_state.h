@@ -3,6 +3,7 @@
 // cursor shapes and controller ports, the edit field's mode, the colour of
 // colour lines and the last key read. It lives for the whole run;
 // ResetToolkitState sets it as the program starts.
+// Implemented in toolkit_state.cpp.
 #include <cstdint>
 
 #include "lexor/screen/display.h"

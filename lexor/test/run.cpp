@@ -49,18 +49,8 @@ void PauseAfterMarking() {
 int PlaceAbove(int place) { return place == 1 ? ChoiceCount : place - 1; }
 int PlaceBelow(int place) { return place == ChoiceCount ? 1 : place + 1; }
 
-}  // namespace
-
-void RunTest() {
-  PoolSize = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
-  if (PoolSize < 1) return;  // the configuration starts no test then
-  ChoiceCount = TestLevel == kLevelOne ? kLevelOneChoices : kLevelTwoChoices;
-  TestQuestionCount = std::clamp(QuestionCount, 1, PoolSize);
-
-  DrawTestHeader();
-  ShowHintLine(TestHelpLine);
-  NumberQuestions();
-
+// The test under way.
+struct TestRun {
   int viewed = 1;        // the question on the screen
   int nextToAnswer = 1;  // the first question not answered yet
   int correct = 0;
@@ -72,100 +62,138 @@ void RunTest() {
   bool running = true;
   bool redrawQuestion = true;
   bool redrawMark = false;
+
+  // Only the next question to answer takes a choice, until the last is answered.
+  bool Answering() const { return viewed == nextToAnswer && !completed; }
+};
+
+// The sizes of the test, its header and numbering; false when the store is
+// empty (the configuration starts no test then).
+bool PrepareTest() {
+  PoolSize = SectionCount[kWordsSection] + SectionCount[kPhrasesSection];
+  if (PoolSize < 1) return false;
+  ChoiceCount = TestLevel == kLevelOne ? kLevelOneChoices : kLevelTwoChoices;
+  TestQuestionCount = std::clamp(QuestionCount, 1, PoolSize);
+  DrawTestHeader();
+  ShowHintLine(TestHelpLine);
+  NumberQuestions();
   pc::Delay(kSettleMilliseconds);
   // Keys typed while the window was set up (a held Enter from the
   // configuration, say) would answer a question not yet shown.
   FlushKeys();
+  return true;
+}
 
-  while (running) {
-    if (redrawQuestion) {
-      // The question left keeps its selection for when it comes back.
-      if (cur != nullptr) cur->chosenChoice = static_cast<std::uint8_t>(selection);
-      cur = FindEntryByNumber(viewed);
-      if (cur == nullptr) break;  // every number up to PoolSize is held; nothing left to show otherwise
-      ClearQuestionArea();
-      DrawQuestion(*cur, viewed);
-      if (viewed == nextToAnswer) DrawPrompt();
-      DrawChoices(*cur);
-      if (viewed != nextToAnswer || completed) MarkAnswer(*cur);
-      selection = markedAt = cur->chosenChoice;
-      redrawQuestion = false;
-      redrawMark = true;
-    }
-    if (redrawMark) {
-      MoveSelectionMark(markedAt, selection);
-      markedAt = selection;
-      redrawMark = false;
-    }
+// Draws the viewed question; false when no entry holds its number (every
+// number up to PoolSize is held, so nothing is left to show then).
+bool ShowViewedQuestion(TestRun& run) {
+  // The question left keeps its selection for when it comes back.
+  if (run.cur != nullptr) run.cur->chosenChoice = static_cast<std::uint8_t>(run.selection);
+  run.cur = FindEntryByNumber(run.viewed);
+  if (run.cur == nullptr) return false;
+  ClearQuestionArea();
+  DrawQuestion(*run.cur, run.viewed);
+  if (run.viewed == run.nextToAnswer) DrawPrompt();
+  DrawChoices(*run.cur);
+  if (!run.Answering()) MarkAnswer(*run.cur);
+  run.selection = run.markedAt = run.cur->chosenChoice;
+  run.redrawQuestion = false;
+  run.redrawMark = true;
+  return true;
+}
+
+void ShowSelectionMark(TestRun& run) {
+  MoveSelectionMark(run.markedAt, run.selection);
+  run.markedAt = run.selection;
+  run.redrawMark = false;
+}
+
+// Up and Down: the selection, on the question to answer only.
+void SelectAbove(TestRun& run) {
+  if (!run.Answering()) return;
+  run.selection = PlaceAbove(run.selection);
+  run.redrawMark = true;
+}
+
+void SelectBelow(TestRun& run) {
+  if (!run.Answering()) return;
+  run.selection = PlaceBelow(run.selection);
+  run.redrawMark = true;
+}
+
+// Right and Left: review, as far as the question to answer.
+void ViewLater(TestRun& run) {
+  if (run.viewed >= run.nextToAnswer || run.viewed >= TestQuestionCount) return;
+  ++run.viewed;
+  run.redrawQuestion = true;
+}
+
+void ViewEarlier(TestRun& run) {
+  if (run.viewed <= 1) return;
+  --run.viewed;
+  run.redrawQuestion = true;
+}
+
+// Enter: the selection answers the question; after the verdict's pause the
+// next question follows, or the test is complete.
+void AnswerViewedQuestion(TestRun& run) {
+  if (!run.Answering() || run.viewed > TestQuestionCount) return;
+  run.cur->chosenChoice = static_cast<std::uint8_t>(run.selection);
+  if (run.selection == run.cur->correctChoice) {
+    ++run.correct;
+  } else {
+    ++run.incorrect;
+  }
+  ++run.nextToAnswer;
+  if (run.viewed < TestQuestionCount) {
+    ++run.viewed;  // drawn at the top of the next pass, after the pause
+    run.redrawQuestion = true;
+  } else {
+    run.completed = true;
+  }
+  FlushKeys();
+  MarkAnswer(*run.cur);
+  PauseAfterMarking();
+  if (run.completed) progress::LogTestRun(TestLevel, TestQuestionCount, run.correct);
+  if (run.completed) MessageBox(0, 0, kCompletedAttr, TestCompletedText, KeySet{' '});
+}
+
+// S, and Esc to end the test: the score box. Esc in it goes back to the test.
+void ShowScoreOf(TestRun& run, bool ending) {
+  ShowScore(run.nextToAnswer - 1, run.correct, run.incorrect, ending);
+  if (LastScan == pc::scan::Esc) run.running = true;
+}
+
+}  // namespace
+
+void RunTest() {
+  if (!PrepareTest()) return;
+  TestRun run;
+  while (run.running) {
+    if (run.redrawQuestion && !ShowViewedQuestion(run)) break;
+    if (run.redrawMark) ShowSelectionMark(run);
 
     ReadKeyPress(LastChar, LastScan);
     const pc::KeyPress key = LastKey();
-    const bool answering = viewed == nextToAnswer && !completed;
     bool scoreAsked = key.ch == 'S' || key.ch == 's';
     switch (key.scan) {
-      case pc::scan::Up:
-        if (answering) {
-          selection = PlaceAbove(selection);
-          redrawMark = true;
-        }
-        break;
-      case pc::scan::Down:
-        if (answering) {
-          selection = PlaceBelow(selection);
-          redrawMark = true;
-        }
-        break;
-      case pc::scan::Right:
-        if (viewed < nextToAnswer && viewed < TestQuestionCount) {
-          ++viewed;
-          redrawQuestion = true;
-        }
-        break;
-      case pc::scan::Left:
-        if (viewed > 1) {
-          --viewed;
-          redrawQuestion = true;
-        }
-        break;
+      case pc::scan::Up: SelectAbove(run); break;
+      case pc::scan::Down: SelectBelow(run); break;
+      case pc::scan::Right: ViewLater(run); break;
+      case pc::scan::Left: ViewEarlier(run); break;
       case pc::scan::Enter:
-        if (answering && viewed <= TestQuestionCount) {
-          cur->chosenChoice = static_cast<std::uint8_t>(selection);
-          if (selection == cur->correctChoice) {
-            ++correct;
-          } else {
-            ++incorrect;
-          }
-          ++nextToAnswer;
-          if (viewed < TestQuestionCount) {
-            ++viewed;  // drawn at the top of the next pass, after the pause
-            redrawQuestion = true;
-          } else {
-            completed = true;
-          }
-          FlushKeys();
-          MarkAnswer(*cur);
-          PauseAfterMarking();
-          if (completed) progress::LogTestRun(TestLevel, TestQuestionCount, correct);
-          if (completed) MessageBox(0, 0, kCompletedAttr, TestCompletedText, KeySet{' '});
-        }
+        AnswerViewedQuestion(run);
         LastChar = 0;
         scoreAsked = false;
         break;
       case pc::scan::Esc:
-        running = false;
+        run.running = false;
         LastChar = 'S';  // the score box confirms the end of the test
         scoreAsked = true;
         break;
-      default:
-        break;
+      default: break;
     }
-
-    if (scoreAsked) {
-      ShowScore(nextToAnswer - 1, correct, incorrect, key.scan == pc::scan::Esc);
-      // Esc in the score box goes back to the test.
-      const bool backToTest = LastScan == pc::scan::Esc;
-      if (backToTest) running = true;
-    }
+    if (scoreAsked) ShowScoreOf(run, key.scan == pc::scan::Esc);
   }
   CloseCurtain(kPanelTop, kPanelLeft, kCurtainRowSpan, kPanelWidth);
 }

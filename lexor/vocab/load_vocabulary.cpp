@@ -51,11 +51,10 @@ LoadOutcome CreateEntries() {
   int section = kWordsSection;
   Text line;
   while (file.NextLine(section, line)) {
-    if (pc::MaxAvail() < kEntryHeapBytes) {
+    if (!pc::TakeHeap(kEntryHeapBytes)) {
       outcome = LoadOutcome::OutOfMemory;
       break;
     }
-    pc::TakeHeap(kEntryHeapBytes);
     auto* entry = new VocabularyEntry{};
     entry->foreignText = line;
     if (SectionHead[section] == nullptr) SectionHead[section] = entry;

@@ -1,21 +1,18 @@
 #include "pc/headless/headless.h"
 
 #include <algorithm>
-#include <string_view>
 
+#include "pc/code_page.h"
+#include "pc/host/key_codes.h"
 #include "pc/screen_memory.h"
 
 namespace pc::headless {
 namespace {
 
-constexpr std::string_view kShiftedSymbols = "!@#$%^&*()_+{}:\"~|<>?";
-constexpr std::uint8_t kFirstUpperHalf = 0x80;
-
+// A script's byte arrives as the key a user typing its character gives in
+// every front end: through pc/host's key table.
 TypedKey KeyForScriptCharacter(std::uint8_t ch) {
-  if (ch >= kFirstUpperHalf) return {ch, 0, false};
-  const KeyPress key = KeyForCharacter(ch);
-  const bool shift = (ch >= 'A' && ch <= 'Z') || kShiftedSymbols.find(static_cast<char>(ch)) != std::string_view::npos;
-  return {key.ch, key.scan, shift};
+  return host::KeyOfCharacter(UnicodeOfText(ch)).value_or(TypedKey{ch, 0, false});
 }
 
 std::size_t CellOffset(int row, int col) {

@@ -41,9 +41,11 @@ class HeadlessMachine : public FrontEnd {
   HeadlessMachine& operator=(const HeadlessMachine&) = delete;
 
   // Keys. Each is available from the time given (default: at once, in order
-  // after the keys already scripted). Text is CP437: printable ASCII as its
-  // US key (capitals with Shift), '\r' as Enter, 27 as Esc, 8 as Backspace,
-  // bytes above 127 as typed characters (scan 0).
+  // after the keys already scripted). Text is CP437, each byte typed as a
+  // user's key of its character arrives in every front end (pc/host's
+  // KeyOfCharacter): printable ASCII as its US key (Shift with a capital
+  // letter only), '\r' as Enter, 27 as Esc, 8 as Backspace, the upper half
+  // as typed characters (scan 0, Shift with a capital letter).
   void Type(std::string_view cp437);
   void Press(std::uint8_t scan, std::uint8_t ch = 0, bool shift = false);
   void TypeAt(Microseconds when, std::string_view cp437);

@@ -7,6 +7,7 @@
 
 #include "pc/host/key_codes.h"
 #include "pc/terminal/key_sequences.h"
+#include "pc/utf8.h"
 
 namespace pc::terminal {
 namespace {
@@ -27,29 +28,6 @@ constexpr char kUnknownCharacter = '?';
 // The bytes after Esc that begin a terminal's string: OSC, DCS, SOS, PM, APC.
 bool IsStringIntroducer(unsigned char byte) {
   return byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
-}
-
-// UTF-8: the length of a character from its first byte, 0 for a byte that
-// cannot start one (continuation bytes, overlong C0/C1 leads, F5 and up).
-int Utf8Length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Decodes a whole character; nothing for overlong forms and surrogates.
-std::optional<char32_t> DecodeUtf8(std::string_view bytes) {
-  constexpr char32_t kLeadMasks[] = {0, 0, 0x1F, 0x0F, 0x07};
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto length = bytes.size();
-  char32_t value = static_cast<unsigned char>(bytes[0]) & kLeadMasks[length];
-  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-  const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-  if (value < kSmallest[length] || surrogate || value > 0x10FFFF) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -152,7 +130,7 @@ void KeyDecoder::Start(unsigned char byte, Microseconds now) {
     } else {
       EmitCharacter(byte);
     }
-  } else if (Utf8Length(byte) > 0) {
+  } else if (Utf8SequenceLength(byte) > 0) {
     bytes_.assign(1, static_cast<char>(byte));
     Wait(Pending::Utf8, now);
   } else {
@@ -258,7 +236,7 @@ void KeyDecoder::InString(unsigned char byte, Microseconds now) {
 }
 
 void KeyDecoder::InUtf8(unsigned char byte, Microseconds now) {
-  if (!IsContinuation(byte)) {  // broken off
+  if (!IsUtf8Continuation(byte)) {  // broken off
     const std::string broken = bytes_;
     Finish();
     EmitBroken(broken);
@@ -267,10 +245,11 @@ void KeyDecoder::InUtf8(unsigned char byte, Microseconds now) {
   }
   bytes_.push_back(static_cast<char>(byte));
   lastByte_ = now;
-  if (static_cast<int>(bytes_.size()) < Utf8Length(static_cast<unsigned char>(bytes_[0]))) return;
+  if (bytes_.size() < Utf8SequenceLength(static_cast<unsigned char>(bytes_[0]))) return;
   const std::string whole = bytes_;
   Finish();
-  if (const std::optional<char32_t> codePoint = DecodeUtf8(whole)) {
+  std::size_t decoded = 0;
+  if (const std::optional<char32_t> codePoint = DecodeUtf8(whole, decoded)) {
     EmitCharacter(*codePoint);
   } else {
     EmitBroken(whole);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "pc/code_page.h"
+#include "pc/utf8.h"
 
 namespace pc::terminal {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/pty_session.h"
 #include "pc/common_options.h"
-#include "tests/e2e/support/pty_session.h"
 #include "tests/support/screen_test.h"
 
 extern char** environ;

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 #include "tests/support/screen_test.h"
 
 namespace {

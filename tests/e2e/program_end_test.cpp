@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 #include "tests/support/screen_test.h"
 
 namespace {

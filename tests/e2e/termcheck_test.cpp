@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "harness/pty_session.h"
 #include "pc/code_page.h"
-#include "tests/e2e/support/pty_session.h"
+#include "pc/utf8.h"
 
 namespace {
 

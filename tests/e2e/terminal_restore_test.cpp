@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "pc/code_page.h"
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 #include "tests/support/screen_test.h"
 
 namespace {

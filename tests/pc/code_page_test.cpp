@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <optional>
+#include <string_view>
 
 #include "pc/code_page.h"
 
@@ -17,6 +21,46 @@ TEST(CodePage, GlyphsOfTheWholeTable) {
       {0xFA, U'\u00B7'}, {0xFF, U'\u00A0'},
   };
   for (const auto& c : cases) EXPECT_EQ(pc::GlyphOf(c.code), c.glyph) << "code " << int(c.code);
+}
+
+// The character glibc's IBM437 table gives for a code, or nothing.
+std::optional<char32_t> SystemIbm437(iconv_t table, std::uint8_t code) {
+  char in = static_cast<char>(code);
+  char32_t out = 0;
+  char* inAt = &in;
+  auto* outAt = reinterpret_cast<char*>(&out);
+  std::size_t inLeft = 1, outLeft = sizeof out;
+  if (iconv(table, &inAt, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1) || outLeft != 0) {
+    return std::nullopt;
+  }
+  return out;
+}
+
+// Every printable code against the C library's own table (glibc's IBM437
+// agrees with the PC's characters for all of them); the lower codes, which
+// that table reads as control codes, against the PC's pictures.
+TEST(CodePage, EveryCodeShowsThePcsCharacter) {
+  const iconv_t table = iconv_open("UTF-32LE", "IBM437");
+  if (table == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "this C library has no IBM437 table";
+  for (int code = 0x20; code <= 0xFF; ++code) {
+    if (code == 0x7F) continue;
+    const auto byte = static_cast<std::uint8_t>(code);
+    const std::optional<char32_t> expected = SystemIbm437(table, byte);
+    ASSERT_TRUE(expected.has_value()) << "code " << code;
+    EXPECT_EQ(static_cast<std::uint32_t>(pc::GlyphOf(byte)), static_cast<std::uint32_t>(*expected)) << "code " << code;
+    EXPECT_EQ(static_cast<std::uint32_t>(pc::UnicodeOfText(byte)), static_cast<std::uint32_t>(*expected))
+        << "code " << code;
+  }
+  iconv_close(table);
+
+  // 0x00 shows as a blank; 0x01 to 0x1F, then 0x7F.
+  constexpr std::u32string_view kPictures = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼⌂";
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
+    const auto code = static_cast<std::uint8_t>(i < 0x20 ? i : 0x7F);
+    EXPECT_EQ(static_cast<std::uint32_t>(pc::GlyphOf(code)), static_cast<std::uint32_t>(kPictures[i]))
+        << "code " << int{code};
+    EXPECT_EQ(pc::UnicodeOfText(code), static_cast<char32_t>(code)) << "code " << int{code} << " in text is itself";
+  }
 }
 
 TEST(CodePage, EveryUpperHalfCodeComesBackFromItsCharacter) {

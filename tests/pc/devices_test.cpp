@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "pc/clock.h"
 #include "pc/keyboard.h"
@@ -135,6 +136,39 @@ TEST_F(Devices, KeysComeInOrderWithShiftForCapitals) {
   EXPECT_TRUE(pc::KeyWaiting());
   EXPECT_EQ(pc::ReadKey().scan, pc::scan::F2);
   EXPECT_FALSE(pc::KeyWaiting());
+}
+
+// A scripted byte arrives as the key a user typing its character gives in
+// the terminal and the page: Shift only for a capital letter (a terminal
+// cannot tell that Shift made "!"), control characters as their keys.
+struct ScriptedKeyCase {
+  const char* name;
+  std::uint8_t typed;
+  pc::KeyPress key;
+  bool shift;
+};
+
+TEST_F(Devices, ScriptedBytesArriveAsTheKeysOfEveryFrontEnd) {
+  const ScriptedKeyCase cases[] = {
+      {"letter", 'a', {'a', 30}, false},
+      {"capital", 'B', {'B', 48}, true},
+      {"shifted digit-row symbol", '!', {'!', 2}, false},
+      {"shifted symbol", '~', {'~', 41}, false},
+      {"Enter", '\r', {'\r', pc::scan::Enter}, false},
+      {"line feed: Ctrl+Enter", '\n', {'\n', pc::scan::Enter}, false},
+      {"Esc", 27, {27, pc::scan::Esc}, false},
+      {"backspace", 8, {8, pc::scan::Backspace}, false},
+      {"delete: backspace", 0x7F, {8, pc::scan::Backspace}, false},
+      {"Ctrl+A", 1, {1, 30}, false},
+      {"small n with tilde", 0xA4, {0xA4, 0}, false},
+      {"capital N with tilde", 0xA5, {0xA5, 0}, true},
+      {"capital E with acute", 0x90, {0x90, 0}, true},
+  };
+  for (const ScriptedKeyCase& c : cases) {
+    Machine().Type(std::string(1, static_cast<char>(c.typed)));
+    EXPECT_EQ(pc::ReadKey(), c.key) << c.name;
+    EXPECT_EQ(pc::ShiftState() != 0, c.shift) << c.name;
+  }
 }
 
 TEST_F(Devices, ReadKeyWaitsForAKeyThatComesLater) {

@@ -44,10 +44,14 @@ void StoreTest::WriteFiles(std::string_view src, std::string_view phr, std::stri
   Files().Write("Spanish.eng", eng);
 }
 
-void OutOfMemoryTest::UseHeapForEntries(int entries) {
+void OutOfMemoryTest::UseHeap(std::size_t bytes) {
   pc::MachineSettings settings = DefaultSettings();
-  settings.heapBytes = static_cast<std::size_t>(entries) * kEntryBytes + kEntryBytes - 1;
+  settings.heapBytes = bytes;
   UseMachine(settings);
+}
+
+void OutOfMemoryTest::UseHeapForEntries(int entries) {
+  UseHeap(static_cast<std::size_t>(entries) * kEntryBytes + kEntryBytes - 1);
 }
 
 void OutOfMemoryTest::AnswerLater(std::string_view keys) {

@@ -42,6 +42,8 @@ inline constexpr std::size_t kEntryBytes = 788;
 // Four words and two phrases, and a heap that runs out after a number of them.
 class OutOfMemoryTest : public StoreTest {
  protected:
+  // A heap of this many bytes.
+  void UseHeap(std::size_t bytes);
   // A heap for this many entries and one byte short of the next.
   void UseHeapForEntries(int entries);
   // Keys typed before the box opens are thrown away: type them once it shows.

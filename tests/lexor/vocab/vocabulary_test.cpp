@@ -249,6 +249,41 @@ TEST_F(OutOfMemoryTest, ReportsTheHeapRunningOutAndKeepsWhatItLoaded) {
   EXPECT_EQ(pc::MaxAvail(), kEntryBytes - 1);
 }
 
+// The heap bounds the store to the byte: an entry that fits exactly is
+// loaded, one that lacks a byte is not, and only a load that took every line
+// of the six reports complete.
+struct HeapSizeCase {
+  const char* name;
+  int entries;              // the heap holds this many entries
+  std::ptrdiff_t andBytes;  // and this many bytes more (or less)
+  int loaded;
+  LoadOutcome outcome;
+};
+
+TEST_F(OutOfMemoryTest, LoadsAsManyEntriesAsTheHeapHoldsExactly) {
+  const auto kEntry = static_cast<std::ptrdiff_t>(kEntryBytes);
+  const HeapSizeCase cases[] = {
+      {"no heap", 0, 0, 0, LoadOutcome::OutOfMemory},
+      {"a byte short of one", 1, -1, 0, LoadOutcome::OutOfMemory},
+      {"exactly one", 1, 0, 1, LoadOutcome::OutOfMemory},
+      {"exactly three", 3, 0, 3, LoadOutcome::OutOfMemory},
+      {"three, and a byte short of four", 3, kEntry - 1, 3, LoadOutcome::OutOfMemory},
+      {"a byte short of all six", 6, -1, 5, LoadOutcome::OutOfMemory},
+      {"exactly all six", 6, 0, 6, LoadOutcome::Complete},
+      {"room to spare", 7, 0, 6, LoadOutcome::Complete},
+  };
+  for (const HeapSizeCase& c : cases) {
+    const auto heap = static_cast<std::size_t>(c.entries * kEntry + c.andBytes);
+    UseHeap(heap);
+    WriteFiles(src, phr, eng);
+    EXPECT_EQ(LoadVocabulary(), c.outcome) << c.name;
+    EXPECT_EQ(SectionCount[1] + SectionCount[2], c.loaded) << c.name;
+    EXPECT_EQ(Walk(FirstEntry(), &VocabularyEntry::next).size(), static_cast<std::size_t>(c.loaded)) << c.name;
+    EXPECT_EQ(pc::MaxAvail(), heap - static_cast<std::size_t>(c.loaded) * kEntryBytes) << c.name;
+    FreeVocabulary();
+  }
+}
+
 class MissingFileTest : public vocab_test::StoreTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MissingFileTest, StopsWithRuntimeError2BeforeAnythingIsDrawn) {

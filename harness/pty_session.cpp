@@ -1,4 +1,4 @@
-#include "tests/e2e/support/pty_session.h"
+#include "harness/pty_session.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "pc/code_page.h"
+#include "pc/utf8.h"
 #include "pc/write_all.h"
 
 namespace e2e {
@@ -42,12 +43,10 @@ int Remaining(Clock::time_point deadline) {
 // How much of `bytes` ends with a whole UTF-8 character: all of it, but for
 // the start of a character whose continuation bytes have not come yet.
 std::size_t WholeUtf8Length(std::string_view bytes) {
-  constexpr std::size_t kLongestCharacter = 4;
-  for (std::size_t back = 1; back <= std::min(kLongestCharacter, bytes.size()); ++back) {
-    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    return length > back ? bytes.size() - back : bytes.size();
+  for (std::size_t back = 1; back <= std::min(pc::kLongestUtf8Sequence, bytes.size()); ++back) {
+    const auto byte = static_cast<std::uint8_t>(bytes[bytes.size() - back]);
+    if (pc::IsUtf8Continuation(byte)) continue;  // look further back for its first byte
+    return pc::Utf8SequenceLength(byte) > back ? bytes.size() - back : bytes.size();
   }
   return bytes.size();
 }
