@@ -21,9 +21,16 @@ lexor_layer(pc/headless    ON pc/host)
 lexor_layer(pc/terminal    ON pc/host)
 lexor_layer(pc/web         ON pc/host)
 
+# The learner's progress: the log of finished runs and its view, on the
+# DOS services of pc/; the view from the command line (on the terminal's
+# course folder) and the page's entry into it.
+lexor_layer(progress         ON pc)
+lexor_layer(progress/command ON progress pc/terminal)
+lexor_layer(progress/page    ON progress pc/web)
+
 # The line console of PRAXO and INFOPGS, and the two programs.
 lexor_layer(console        ON pc)
-lexor_layer(praxo          ON console)
+lexor_layer(praxo          ON console progress)
 lexor_layer(infopgs        ON console)
 
 # LEXOR, folder by folder (the vocabulary store takes only the toolkit's
@@ -32,7 +39,7 @@ lexor_layer(lexor/screen   ON pc)
 lexor_layer(lexor/vocab    ON lexor/screen/short_string.h pc)
 lexor_layer(lexor/panel    ON lexor/vocab lexor/screen)
 lexor_layer(lexor/browse   ON lexor/panel)
-lexor_layer(lexor/test     ON lexor/panel)
+lexor_layer(lexor/test     ON lexor/panel progress)
 lexor_layer(lexor/shell    ON lexor/browse lexor/test)
 
 # What the tests and the benchmark share: a program in a pseudo-terminal.

@@ -13,11 +13,20 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kHundredthsPerSecond = 100;
 
-double SecondsSinceMidnight() {
+// Seconds since the midnight the front end's StartTimeOfDay counts from.
+double SecondsSinceStartMidnight() {
   detail::MachineState& state = detail::State();
-  const double seconds =
-      state.frontEnd->StartTimeOfDay() + static_cast<double>(detail::MachineNow()) / kMicrosecondsPerSecond;
-  return std::fmod(seconds, kSecondsPerDay);
+  return state.frontEnd->StartTimeOfDay() + static_cast<double>(detail::MachineNow()) / kMicrosecondsPerSecond;
+}
+
+double SecondsSinceMidnight() { return std::fmod(SecondsSinceStartMidnight(), kSecondsPerDay); }
+
+TimeOfDay TimeOfDayAt(double secondsSinceMidnight) {
+  const int whole = static_cast<int>(secondsSinceMidnight);
+  return {static_cast<std::uint8_t>(whole / kSecondsPerHour),
+          static_cast<std::uint8_t>(whole % kSecondsPerHour / kSecondsPerMinute),
+          static_cast<std::uint8_t>(whole % kSecondsPerMinute),
+          static_cast<std::uint8_t>((secondsSinceMidnight - whole) * kHundredthsPerSecond)};
 }
 
 }  // namespace
@@ -37,13 +46,13 @@ Microseconds NextRetrace() { return detail::NextRetraceStart(Now()); }
 
 std::uint32_t TimerTicks() { return static_cast<std::uint32_t>(SecondsSinceMidnight() * kTicksPerSecond); }
 
-TimeOfDay CurrentTime() {
-  const double seconds = SecondsSinceMidnight();
-  const int whole = static_cast<int>(seconds);
-  return {static_cast<std::uint8_t>(whole / kSecondsPerHour),
-          static_cast<std::uint8_t>(whole % kSecondsPerHour / kSecondsPerMinute),
-          static_cast<std::uint8_t>(whole % kSecondsPerMinute),
-          static_cast<std::uint8_t>((seconds - whole) * kHundredthsPerSecond)};
+TimeOfDay CurrentTime() { return TimeOfDayAt(SecondsSinceMidnight()); }
+
+DateAndTime CurrentDateAndTime() {
+  const double seconds = SecondsSinceStartMidnight();
+  const double days = std::floor(seconds / kSecondsPerDay);
+  const std::chrono::sys_days date = detail::State().frontEnd->StartDate() + std::chrono::days{static_cast<int>(days)};
+  return {std::chrono::year_month_day{date}, TimeOfDayAt(seconds - days * kSecondsPerDay)};
 }
 
 }  // namespace pc

@@ -1,6 +1,7 @@
 #pragma once
 // The clock: the only place that waits. Every wait sleeps; nothing spins.
 // The screen is shown to the user before every wait.
+#include <chrono>
 #include <cstdint>
 
 #include "pc/time.h"
@@ -23,5 +24,13 @@ struct TimeOfDay {
   std::uint8_t hour, minute, second, hundredths;
 };
 TimeOfDay CurrentTime();
+
+// The date and the time of day of one moment (DOS's Get Date and Get
+// Time): the front end's date at the start, one day on at every midnight.
+struct DateAndTime {
+  std::chrono::year_month_day date;
+  TimeOfDay time;
+};
+DateAndTime CurrentDateAndTime();
 
 }  // namespace pc

@@ -88,6 +88,24 @@ std::uint16_t ReadWholeFile(std::string_view name, std::string& contents);
 std::uint16_t ReplaceWholeFile(std::string_view name, std::string_view contents,
                                std::optional<std::string_view> expected = std::nullopt);
 
+// Adds one line at the end of a file, made when it is missing (or empty)
+// with `header` as its first line. The line goes in one write at the end of
+// the file (opened for appending, so that two programs adding lines at once
+// never mix them) and is flushed to the disk before the service returns.
+// A line only partly written (the disk filled up) is taken back. When the
+// file ends in the middle of a line (one cut short by a crash), a line end
+// comes first, so that the new line stands whole.
+// Lines end in a line feed; `line` and `header` hold none. As for a
+// replacement, a file without write permission gives 5, and so does a new
+// file in a folder without it (a write-protected disk) and a symbolic link
+// of that name, which is never followed.
+std::uint16_t AppendLine(std::string_view name, std::string_view line, std::string_view header);
+
+// A notice for the user (UTF-8) about something that failed without
+// stopping the program: handed to the front end when the program has ended,
+// after its own screens (RunResult::notices). The same text is kept once.
+void LeaveNotice(std::string_view text);
+
 // Ends the program with an exit code. Exit hooks run, the terminal is
 // restored. Implemented by unwinding to the machine's top level: programs
 // must not catch it (no catch (...)).

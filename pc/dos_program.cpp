@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -33,6 +34,11 @@ void AddExitHook(std::function<void()> hook) { detail::State().exitHooks.push_ba
 void WriteConsole(std::string_view cp437) {
   for (char c : cp437) TeletypeOutput(static_cast<std::uint8_t>(c));
   detail::State().consoleTranscript.append(cp437);
+}
+
+void LeaveNotice(std::string_view text) {
+  std::vector<std::string>& notices = detail::State().notices;
+  if (std::find(notices.begin(), notices.end(), text) == notices.end()) notices.emplace_back(text);
 }
 
 std::uint16_t StartProgram(std::string_view name) {

@@ -15,13 +15,15 @@
 //   wait, a tone's start); Now whenever the machine needs the time;
 //   SleepUntil for every wait; TakeKey after every wake and at every key
 //   test, until it gives nothing or the BIOS buffer is full; Speaker at every
-//   change of the speaker; StartTimeOfDay when the time of day is read;
+//   change of the speaker; StartTimeOfDay (and StartDate) when the time of
+//   day (or the date) is read;
 //   ProgramExists before another program is started.
 // - Nothing here throws. A front end that must end the program (a signal, a
 //   closed terminal or page, a test script that has run out) says so from
 //   SleepUntil; pc/ then ends the program (dos::ProgramEnd unwinds to
 //   RunProgram and the exit hooks run; a hook may wait again, and may be
 //   told to end again).
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -62,6 +64,9 @@ enum class WakeReason {
   EndRequested,  // the program must end, with Wake::exitCode
 };
 
+// The date a PC without a clock card starts with: DOS's first day.
+inline constexpr std::chrono::sys_days kDosFirstDay{std::chrono::year{1980} / 1 / 1};
+
 struct Wake {
   WakeReason reason = WakeReason::Deadline;
   int exitCode = 0;  // for EndRequested: the code the program ends with
@@ -88,6 +93,8 @@ class FrontEnd {
   virtual void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) = 0;
   // Seconds since midnight when the machine started, for the time of day.
   virtual double StartTimeOfDay() = 0;
+  // The date of the midnight that StartTimeOfDay counts from.
+  virtual std::chrono::sys_days StartDate() { return kDosFirstDay; }
   // Whether a program of the package with this file name (a plain name,
   // checked by pc/) can be started.
   virtual bool ProgramExists(std::string_view name) = 0;

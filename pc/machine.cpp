@@ -155,6 +155,7 @@ RunResult RunProgram(FrontEnd& frontEnd, const MachineSettings& settings, const 
   // one takes it over.
   if (!result.startProgram.empty() || settings.showFinalScreen) detail::ShowScreen();
   result.message = state.consoleTranscript + result.message;
+  result.notices = state.notices;
   return result;
 }
 

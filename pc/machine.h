@@ -40,6 +40,7 @@ struct RunResult {
   int exitCode = 0;
   std::string message;       // CP437 console text left for the user's terminal
   std::string startProgram;  // the program asked to start next, or empty
+  std::vector<std::string> notices;  // what dos::LeaveNotice left for the user, in order
 };
 
 // Runs a program on a fresh machine with the given front end: sets up the

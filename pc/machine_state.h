@@ -41,6 +41,7 @@ struct MachineState {
   std::size_t heapFree = 0;
   std::vector<std::function<void()>> exitHooks;
   std::string consoleTranscript;
+  std::vector<std::string> notices;  // dos::LeaveNotice's, in order
   std::map<int, OpenFile> files;
   int nextHandle = 5;  // 0-4 are DOS's own handles
 };

@@ -1,6 +1,8 @@
 #include "praxo/practice_run.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "praxo/accept_list.h"
@@ -10,6 +12,7 @@
 #include "praxo/set_choice.h"
 #include "praxo/state.h"
 #include "praxo/unit_file.h"
+#include "progress/log_append.h"
 
 namespace praxo {
 namespace {
@@ -28,7 +31,7 @@ constexpr std::string_view kScoreText = "Hay una serenata si hay 15+ correcto.  
 constexpr std::string_view kScoreContinue = "               Press ENTER to Continue  ";
 constexpr int kSerenadeScore = 15;
 
-enum class ItemOutcome { Done, Abandoned };
+enum class ItemOutcome { Matched, Missed, Abandoned };
 
 // Whether the converted answer is a correct match: the item's answer text
 // exactly, or exactly an answer accepted for it.
@@ -63,8 +66,9 @@ ItemOutcome AskItem(const PracticeItem& item, const AcceptList& accepted) {
     console::PrintEmptyLine();
     console::PrintEmptyLine();
     console::TextEntry(kItemContinue);
+    return ItemOutcome::Missed;
   }
-  return ItemOutcome::Done;
+  return ItemOutcome::Matched;
 }
 
 void ShowScore() {
@@ -84,10 +88,14 @@ void RunPractice() {
   ReadUnit();
   const AcceptList accepted = ReadAcceptList();
   ShowRunNotices(RunNotices(accepted));
+  std::vector<std::string> missed;  // the answer texts, for the progress log
   for (const PracticeItem& item : PracticeItems) {
-    if (AskItem(item, accepted) == ItemOutcome::Abandoned) return;
+    const ItemOutcome outcome = AskItem(item, accepted);
+    if (outcome == ItemOutcome::Abandoned) return;
+    if (outcome == ItemOutcome::Missed) missed.push_back(item.answerText);
   }
   if (std::fmod(FileNumber, kStoryUnitSpacing) != 0) SaveRotatedUnit();
+  progress::LogPracticeRun(UnitEntry, ReverseDirection, PracticeItems.size(), Score, missed);
   ShowScore();
   if (Score >= kSerenadeScore) OfferSerenade();
 }

@@ -7,6 +7,7 @@ const kSiteFiles = [
   './', 'index.html', 'style.css', 'manifest.webmanifest', 'icon-32.png', 'icon-96.png', 'icon-192.png',
   'icon-512.png', 'page.js', 'page_controls.js', 'zip.js', 'web_host.js', 'screen_canvas.js', 'screen_scale.js',
   'screen_text.js', 'key_input.js', 'key_bar.js', 'speaker_audio.js', 'course_storage.js', 'page_constants.js',
+  'progress_panel.js', 'progress_panel.css',
   'programs.js', 'programs.wasm', 'cp437-8x16.bin',
 ];
 

@@ -9,6 +9,7 @@ import { KeyBar } from './key_bar.js';
 import { KeyInput } from './key_input.js';
 import { kLongestEntry, kPraxoFunctionKeys } from './page_constants.js';
 import { PageControls } from './page_controls.js';
+import { IsProgressLog, ProgressPanel } from './progress_panel.js';
 import { ScreenCanvas } from './screen_canvas.js';
 import { ScreenText } from './screen_text.js';
 import { SpeakerAudio } from './speaker_audio.js';
@@ -136,6 +137,9 @@ async function Main() {
     fullScreenNeedsKeys = full && !escReachesProgram;
     showKeyBar();
   });
+  const progress = new ProgressPanel({ before: element('download'), beside: element('stage'), storage,
+                                       today: () => host.localDay(), focusKeys: () => keys.focus() });
+  host.on('wait', () => progress.logChanged());
 
   const sound = element('sound');
   sound.checked = !parameters.has('mute');
@@ -196,7 +200,7 @@ async function Main() {
     keys.focus();
   });
   element('download').addEventListener('click', () => {
-    const units = storage.files().filter(({ name }) => kUnitFile.test(name));
+    const units = storage.files().filter(({ name }) => kUnitFile.test(name) || IsProgressLog(name));
     Download(ZipFiles(units), 'my-units.zip');
     keys.focus();
   });
@@ -206,7 +210,7 @@ async function Main() {
   window.dispatchEvent(new CustomEvent('lexor-page', { detail: { host, storage, screen, speaker } }));
   host.start(ProgramInAddress());
   keys.focus();
-  await createPrograms({ host, preRun: [(module) => storage.attach(module.FS)] });
+  progress.attach(await createPrograms({ host, preRun: [(module) => storage.attach(module.FS)] }));
 
   // A copy of the site for visits without a network (where the browser
   // allows service workers: a secure origin, such as this machine), taken

@@ -18,6 +18,7 @@
 #include "lexor/vocab/vocabulary.h"
 #include "pc/clock.h"
 #include "pc/keyboard.h"
+#include "progress/log_append.h"
 
 namespace lexor {
 
@@ -153,6 +154,7 @@ void AnswerViewedQuestion(TestRun& run) {
   FlushKeys();
   MarkAnswer(*run.cur);
   PauseAfterMarking();
+  if (run.completed) progress::LogTestRun(TestLevel, TestQuestionCount, run.correct);
   if (run.completed) MessageBox(0, 0, kCompletedAttr, TestCompletedText, KeySet{' '});
 }
 

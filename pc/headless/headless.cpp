@@ -84,6 +84,7 @@ std::vector<ToneRecord> HeadlessMachine::Tones() const {
 
 void HeadlessMachine::SetProgramsAvailable(std::set<std::string> names) { programs_ = std::move(names); }
 void HeadlessMachine::SetStartTimeOfDay(double secondsSinceMidnight) { startTimeOfDay_ = secondsSinceMidnight; }
+void HeadlessMachine::SetStartDate(std::chrono::sys_days date) { startDate_ = date; }
 
 Microseconds HeadlessMachine::Now() { return now_; }
 
@@ -123,6 +124,8 @@ void HeadlessMachine::Speaker(std::uint32_t requestedHz, std::uint16_t) {
 }
 
 double HeadlessMachine::StartTimeOfDay() { return startTimeOfDay_; }
+
+std::chrono::sys_days HeadlessMachine::StartDate() { return startDate_; }
 
 bool HeadlessMachine::ProgramExists(std::string_view name) { return programs_.contains(std::string(name)); }
 

@@ -5,6 +5,7 @@
 //
 // While a HeadlessMachine exists it is the current machine: pc calls work
 // directly in a test body. Run() runs a whole program on it.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -72,6 +73,7 @@ class HeadlessMachine : public FrontEnd {
   std::vector<ToneRecord> Tones() const;
   void SetProgramsAvailable(std::set<std::string> names);  // default: none
   void SetStartTimeOfDay(double secondsSinceMidnight);
+  void SetStartDate(std::chrono::sys_days date);  // default: kDosFirstDay
 
   // FrontEnd
   Microseconds Now() override;
@@ -80,6 +82,7 @@ class HeadlessMachine : public FrontEnd {
   void Show(const ScreenView& view) override;
   void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;
   double StartTimeOfDay() override;
+  std::chrono::sys_days StartDate() override;
   bool ProgramExists(std::string_view name) override;
 
  private:
@@ -94,6 +97,7 @@ class HeadlessMachine : public FrontEnd {
   bool toneSounding_ = false;
   std::set<std::string> programs_;
   double startTimeOfDay_ = 12 * 3600.0;
+  std::chrono::sys_days startDate_ = kDosFirstDay;
   int showCount_ = 0;
   std::vector<SleepRecord> sleeps_;
   CursorLook cursor_ = CursorLook::Normal;

@@ -22,6 +22,7 @@
 #include "pc/terminal/audio_output.h"
 #include "pc/terminal/course_folder.h"
 #include "pc/terminal/key_decoder.h"
+#include "pc/terminal/notices.h"
 #include "pc/terminal/program_files.h"
 #include "pc/terminal/screen_painter.h"
 #include "pc/terminal/signals.h"
@@ -67,13 +68,15 @@ std::string Wrapped(std::string_view text, std::string_view indent, std::string_
 void PrintHelp(const ProgramInfo& info, const std::string& folderLine) {
   std::printf("%s\n\nUsage: %s [options]%s%s\n\nOptions:\n", info.title.c_str(), info.name.c_str(),
               info.usage.empty() ? "" : " ", info.usage.c_str());
-  for (const OptionRule& rule : CommonOptionRules()) {
-    const std::string& help =
-        rule.name == kDataOption && !info.dataFolderHelp.empty() ? info.dataFolderHelp : rule.help;
-    std::string shown = "  " + std::string(rule.shown);
+  const auto printOption = [](std::string_view option, const std::string& help) {
+    std::string shown = "  " + std::string(option);
     shown.resize(std::max(shown.size() + 1, kHelpOptionColumn), ' ');
     std::fputs(Wrapped(help, std::string(shown.size(), ' '), shown).c_str(), stdout);
+  };
+  for (const OptionRule& rule : CommonOptionRules()) {
+    printOption(rule.shown, rule.name == kDataOption && !info.dataFolderHelp.empty() ? info.dataFolderHelp : rule.help);
   }
+  for (const auto& [option, help] : info.ownOptions) printOption(option, help);
   if (folderLine.empty()) return;
   const std::string package = kPackageName;
   std::printf("\nFiles:\n%s\n%s",
@@ -218,7 +221,12 @@ int HandOff(TerminalSession& session, std::unique_ptr<AudioOutput> audio, const 
   const std::string message = Cp437ToUtf8(outcome.result.message);
   std::fwrite(message.data(), 1, message.size(), stdout);
   std::fflush(stdout);
+  // The notices of this program and of those before it in the chain: for
+  // the next program, or shown now.
+  std::vector<std::string> notices = TakeHandedOnNotices();
+  notices.insert(notices.end(), outcome.result.notices.begin(), outcome.result.notices.end());
   if (startNext) {
+    HandOnNotices(notices);
     // The handing program's last screen stays readable; the next one draws
     // over it (keys typed meanwhile wait for it in the terminal).
     std::this_thread::sleep_for(std::chrono::microseconds(host::kHandOffScreenShown));
@@ -228,6 +236,7 @@ int HandOff(TerminalSession& session, std::unique_ptr<AudioOutput> audio, const 
     std::fprintf(stderr, "%s: cannot start %s: %s\n", info.name.c_str(), next.c_str(), std::strerror(reason));
     return Leave(kCannotStartExit);
   }
+  PrintNotices(info.name, notices);
   // Ended by a signal: so the shell learns it too.
   if (endSignal != 0) {
     std::fflush(nullptr);

@@ -4,6 +4,8 @@
 // audio for the speaker), and leaves the terminal as it found it on every
 // way out.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pc/machine.h"
 #include "pc/terminal/course_folder.h"
@@ -19,6 +21,9 @@ struct ProgramInfo {
   std::string usage;    // the program's own arguments, for --help
   CourseFiles files = {};  // what marks a folder as holding the program's files; none: it uses none
   std::string dataFolderHelp = {};  // what --data does, for a program that uses no files itself
+  // Options the program takes before the machine starts (its main() handles
+  // them), for --help: the option as shown, and what it does.
+  std::vector<std::pair<std::string, std::string>> ownOptions = {};
 };
 
 // The whole life of a program in a terminal: parses the common options

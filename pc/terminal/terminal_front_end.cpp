@@ -19,19 +19,30 @@ constexpr std::size_t kReadChunk = 256;
 constexpr Microseconds kNanosecondsPerMicrosecond = 1000;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kSecondsPerHour = 3600.0;
+constexpr int kTmFirstYear = 1900;  // struct tm counts years from 1900
 // The kernel lets a long poll() sleep up to 0.1% past its timeout (0.2% for
 // a niced process): a 1000 ms delay would end a millisecond late. A long
 // sleep therefore stops a 256th short, and a second short one finishes it.
 constexpr Microseconds kSlackShare = 256;
 constexpr Microseconds kShortSleep = kMicrosecondsPerMillisecond;
 
-double SecondsSinceMidnight() {
+// The local date and time of day now.
+struct LocalMoment {
+  double secondsSinceMidnight;
+  std::chrono::sys_days date;
+};
+
+LocalMoment LocalNow() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * kSecondsPerHour + local.tm_min * kSecondsPerMinute + local.tm_sec +
-         static_cast<double>(now.tv_nsec) / 1e9;
+  const std::chrono::year_month_day date{std::chrono::year{local.tm_year + kTmFirstYear},
+                                         std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                         std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+  return {local.tm_hour * kSecondsPerHour + local.tm_min * kSecondsPerMinute + local.tm_sec +
+              static_cast<double>(now.tv_nsec) / 1e9,
+          std::chrono::sys_days{date}};
 }
 
 }  // namespace
@@ -43,8 +54,10 @@ TerminalFrontEnd::TerminalFrontEnd(const host::HostClock& clock, TerminalSession
       painter_(painter),
       audio_(audio),
       programFolder_(std::move(programFolder)),
-      startTimeOfDay_(SecondsSinceMidnight() - static_cast<double>(clock.Now()) / kMicrosecondsPerSecond),
       decoder_(std::move(keys)) {
+  const LocalMoment now = LocalNow();
+  startTimeOfDay_ = now.secondsSinceMidnight - static_cast<double>(clock.Now()) / kMicrosecondsPerSecond;
+  startDate_ = now.date;
   decoder_.SetDiscarding(painter_.TooSmall());
 }
 
@@ -78,6 +91,8 @@ void TerminalFrontEnd::Speaker(std::uint32_t requestedHz, std::uint16_t divisor)
 }
 
 double TerminalFrontEnd::StartTimeOfDay() { return startTimeOfDay_; }
+
+std::chrono::sys_days TerminalFrontEnd::StartDate() { return startDate_; }
 
 bool TerminalFrontEnd::ProgramExists(std::string_view name) { return IsProgramFile(programFolder_, name); }
 

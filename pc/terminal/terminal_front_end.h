@@ -39,6 +39,7 @@ class TerminalFrontEnd : public FrontEnd {
   void Show(const ScreenView& view) override;
   void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;
   double StartTimeOfDay() override;
+  std::chrono::sys_days StartDate() override;
   bool ProgramExists(std::string_view name) override;
 
  private:
@@ -55,7 +56,8 @@ class TerminalFrontEnd : public FrontEnd {
   ScreenPainter& painter_;
   AudioOutput* audio_;
   std::string programFolder_;
-  double startTimeOfDay_;
+  double startTimeOfDay_ = 0;
+  std::chrono::sys_days startDate_ = kDosFirstDay;
   KeyDecoder decoder_;
   bool hungUp_ = false;
   int endSignal_ = 0;

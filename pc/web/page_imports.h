@@ -38,6 +38,8 @@ void page_show(const std::uint8_t* cells, const std::uint16_t* changed, int chan
 void page_speaker(double hz);
 // Seconds since the page's midnight, now.
 double page_time_of_day();
+// The page's local date today, in days since 1 January 1970.
+int page_local_day();
 // The folder of the learner's files, which the page keeps in its storage.
 void page_learner_folder(char* path, int size);
 // Waits: the name of the program to run next (lower case), written into

@@ -37,6 +37,10 @@ mergeInto(LibraryManager.library, {
     return Module.host.timeOfDay();
   },
 
+  page_local_day: function () {
+    return Module.host.localDay();
+  },
+
   page_learner_folder: function (path, size) {
     stringToUTF8(Module.host.learnerFolder(), path, size);
   },

@@ -87,6 +87,9 @@ double WebFrontEnd::StartTimeOfDay() {
   return page_time_of_day() - static_cast<double>(Now()) / kMicrosecondsPerSecond;
 }
 
+// The day StartTimeOfDay's midnight began, asked of the page with it.
+std::chrono::sys_days WebFrontEnd::StartDate() { return std::chrono::sys_days{std::chrono::days{page_local_day()}}; }
+
 bool WebFrontEnd::ProgramExists(std::string_view name) { return programs_.contains(LowerCase(name)); }
 
 }  // namespace pc::web

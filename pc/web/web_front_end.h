@@ -30,6 +30,7 @@ class WebFrontEnd : public FrontEnd {
   void Show(const ScreenView& view) override;
   void Speaker(std::uint32_t requestedHz, std::uint16_t divisor) override;
   double StartTimeOfDay() override;
+  std::chrono::sys_days StartDate() override;
   bool ProgramExists(std::string_view name) override;
 
  private:

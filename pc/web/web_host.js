@@ -9,6 +9,8 @@ import { kWokeAtDeadline, kWokeForEnd, kWokeForKey } from './page_constants.js';
 // buffer beeps them away.
 const kKeysHeld = 64;
 
+const kMillisecondsPerDay = 24 * 60 * 60 * 1000;
+
 export class WebHost {
   // screen: ScreenCanvas; speaker: SpeakerAudio; storage: CourseStorage;
   // timeOfDay: a function giving seconds since midnight, now.
@@ -107,6 +109,12 @@ export class WebHost {
 
   timeOfDay() {
     return this.clock();
+  }
+
+  // Today's local date in days since 1 January 1970.
+  localDay() {
+    const now = new Date();
+    return Math.floor(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / kMillisecondsPerDay);
   }
 
   learnerFolder() {

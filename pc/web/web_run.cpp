@@ -1,8 +1,10 @@
 #include "pc/web/web_run.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <set>
+#include <vector>
 
 #include "pc/code_page.h"
 #include "pc/course/course_update.h"
@@ -55,6 +57,7 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
   // The page keeps a program's last picture in view under its end line.
   settings.showFinalScreen = true;
   std::string name = NextProgram(settings.directory, true);
+  std::vector<std::string> notices;  // of the programs since the last end, for the page to show then
   for (;;) {
     const auto program = programs.find(name);
     if (program == programs.end()) {
@@ -70,6 +73,9 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
       result.exitCode = kFailureExit;
       result.message = failure.what();
     }
+    for (const std::string& notice : result.notices) {
+      if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(notice);
+    }
     // The next program starts as the program asked, once its last screen
     // has been seen; keys typed meanwhile wait for it.
     if (!result.startProgram.empty()) {
@@ -79,7 +85,10 @@ int Run(const std::map<std::string, ProgramMain>& programs) {
       }
       result.exitCode = kEndedByPage;  // the page chose another program meanwhile
     }
-    page_program_ended(result.exitCode, Cp437ToUtf8(result.message).c_str());
+    std::string message = Cp437ToUtf8(result.message);
+    for (const std::string& notice : notices) message += notice + "\n";
+    notices.clear();
+    page_program_ended(result.exitCode, message.c_str());
     name = NextProgram(settings.directory, false);
   }
 }

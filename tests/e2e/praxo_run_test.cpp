@@ -48,6 +48,12 @@ std::vector<std::string> Lines(const std::string& bytes) {
   return lines;
 }
 
+// The folder's files once a run has finished: the progress log joins them.
+std::set<std::string> WithTheLog(std::set<std::string> files) {
+  files.insert("PROGRESS.TSV");
+  return files;
+}
+
 std::vector<Item> Items(const std::string& bytes) {
   std::vector<Item> items;
   for (const std::string& line : Lines(bytes)) {
@@ -119,6 +125,11 @@ class PraxoInTerminal : public ::testing::Test {
     ASSERT_TRUE(session.WaitForPrompt(kSpeedPrompt)) << session.Screen();
     session.Send(std::string("0") + kEnter);
     ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
+    ASSERT_NO_FATAL_FAILURE(UnitFromMenu(session, unit, reverse));
+  }
+
+  // From the main menu to the first item of a unit of set 1.
+  static void UnitFromMenu(e2e::PtySession& session, const std::string& unit, bool reverse) {
     session.Send(std::string("4") + kEnter);
     ASSERT_TRUE(session.WaitForPrompt("Select Set Number 1 or 2")) << session.Screen();
     session.Send(std::string("1") + kEnter);
@@ -248,7 +259,7 @@ TEST_F(PraxoInTerminal, KilledDuringTheRewriteTheUnitIsWholeEitherWay) {
     next.Send(kEnter);
     ASSERT_TRUE(next.WaitForPrompt("Su marca es  0 ")) << next.Screen();
     EXPECT_EQ(FileText("UNIT5.DAT"), Rotated(left));
-    EXPECT_EQ(folder_.Names(), files);
+    EXPECT_EQ(folder_.Names(), WithTheLog(files));
     next.Send(kEnter);
     ASSERT_TRUE(next.WaitForPrompt(kMenuPrompt)) << next.Screen();
     next.Send(std::string("1") + kEnter);
@@ -283,7 +294,39 @@ TEST_F(PraxoInTerminal, CtrlCDuringTheRewriteWaitsForIt) {
   EXPECT_EQ(session.WaitForExit(), 128 + SIGINT);
   EXPECT_TRUE(session.TerminalState().Restored());
   EXPECT_EQ(FileText("UNIT5.DAT"), Rotated(before));
-  EXPECT_EQ(folder_.Names(), files) << "nothing left behind";
+  EXPECT_EQ(folder_.Names(), WithTheLog(files)) << "nothing left behind";
+}
+
+// A progress log that cannot be written: the runs end as ever, and the
+// terminal says so once, after the program's screens.
+TEST_F(PraxoInTerminal, ALogThatCannotBeWrittenIsNoticedOnceAtTheEnd) {
+  CopyShipped("set1.lst");
+  folder_.Write("UNIT20.DAT", "\"cat\",\"gato\"\r\n\"dog\",\"perro\"\r\n");
+  folder_.Write("PROGRESS.TSV", "");
+  fs::permissions(folder_.Path() / "PROGRESS.TSV", fs::perms::owner_read);
+  e2e::PtySession session(Praxo());
+  ASSERT_NO_FATAL_FAILURE(StartUnit(session, "20", false));
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_NO_FATAL_FAILURE(AnswerAllWrong(session, Items(FileText("UNIT20.DAT"))));
+    session.Send(kEnter);
+    ASSERT_TRUE(session.WaitForPrompt("Su marca es  0 ")) << session.Screen();
+    session.Send(kEnter);
+    ASSERT_TRUE(session.WaitForPrompt(kMenuPrompt)) << session.Screen();
+    if (run == 1) {
+      ASSERT_NO_FATAL_FAILURE(UnitFromMenu(session, "20", false));
+    }
+  }
+  EXPECT_EQ(session.Output().find("progress log"), std::string::npos) << "nothing while the program runs";
+  session.Send(std::string("1") + kEnter);
+  EXPECT_EQ(session.WaitForExit(), 0);
+  const std::string notice =
+      "praxo: a finished run could not be added to your progress log, PROGRESS.TSV in the course folder: the course "
+      "folder or the log is read-only.\r\n";
+  const std::string& output = session.Output();
+  ASSERT_GE(output.size(), notice.size());
+  EXPECT_EQ(output.substr(output.size() - notice.size()), notice);
+  EXPECT_EQ(output.find("progress log"), output.rfind("progress log")) << "once";
+  EXPECT_TRUE(session.TerminalState().Restored());
 }
 
 }  // namespace

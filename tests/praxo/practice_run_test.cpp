@@ -228,7 +228,8 @@ TEST_F(PraxoRun, ALinkedUnitRotatesWhereTheLinkLeads) {
   ExpectRow(20, kMenuPrompt);
   EXPECT_TRUE(fs::is_symlink(Files().Path() / "UNIT5.DAT")) << "the link stays";
   EXPECT_EQ(Files().Read("shared/unit5.txt"), UnitFileBytes(Rotated(items)));
-  EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "shared", "UNIT5.DAT"}));
+  EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "shared", "UNIT5.DAT", "PROGRESS.TSV"}))
+      << "the progress log beside the link, nothing else";
 }
 
 TEST_F(PraxoRun, ACompleteRunRotatesTheUnitAndASecondRestoresIt) {
@@ -475,7 +476,8 @@ TEST_F(PraxoRun, AUnitTheScreenCannotShowWhollyIsRotatedByItsOwnLines) {
     RunPraxo();
     ExpectRow(10, "               Hay una serenata si hay 15+ correcto.  Su marca es  5 ");
     EXPECT_EQ(Files().Read("UNIT5.DAT"), c.rotated);
-    EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "UNIT5.DAT"}));
+    EXPECT_EQ(Files().Names(), (std::set<std::string>{"set1.lst", "UNIT5.DAT", "PROGRESS.TSV"}))
+        << "the progress log beside the unit, nothing else";
     for (std::size_t i = 0; i < items.size(); ++i) {
       EXPECT_EQ(praxo::PracticeItems[i].promptText, items[i].english);
       EXPECT_EQ(praxo::PracticeItems[i].answerText, items[i].spanish);

@@ -1,0 +1,138 @@
+// The "My progress" panel in a real browser: a run finished in the page is
+// kept in the page's storage, shown in the panel after a reload and given
+// with "Download my units"; the panel opens and closes while the program
+// goes on with its keys.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import { GoTo, LaunchChromium, OpenPage, PageCheckpoints, ServeSite, UnitItems, WaitForText } from './harness.mjs';
+import { PracticeUnit, PraxoToUnit } from './scripts.mjs';
+
+let site = null;
+let browser = null;
+
+before(async () => {
+  site = await ServeSite();
+  browser = await LaunchChromium();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (site) await site.close();
+});
+
+const kHeader = 'date\ttime\tprogram\tunit\tdirection\tsection\tlevel\tquestions\tscore\tmissed';
+
+// The names and contents of a zip archive of stored files.
+function ZipEntries(bytes) {
+  const files = {};
+  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
+    const size = bytes.readUInt32LE(at + 18);
+    const nameLength = bytes.readUInt16LE(at + 26);
+    const name = bytes.toString('latin1', at + 30, at + 30 + nameLength);
+    const start = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
+    files[name] = bytes.subarray(start, start + size);
+    at = start + size;
+  }
+  return files;
+}
+
+async function OpenPanel(page) {
+  await page.waitForFunction(() => !document.getElementById('progress-button').disabled);
+  await page.click('#progress-button');
+  await page.waitForSelector('#progress-panel', { state: 'visible' });
+}
+
+describe('My progress', () => {
+  test('a run finished in the page is in My progress after a reload, and in "Download my units"', async () => {
+    const unit = PracticeUnit();
+    const items = UnitItems(unit);
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await OpenPanel(page);
+      assert.match(await page.textContent('#progress-panel'), /No progress yet/);
+      await page.click('#progress-button');
+      assert.equal(await page.isVisible('#progress-panel'), false);
+
+      await PageCheckpoints(page, PraxoToUnit(unit, '0'));
+      for (const [index, item] of items.entries()) {
+        await WaitForText(page, item.english);
+        if (index === 0) {
+          await page.keyboard.type('wrong');  // missed: its answer text goes into the log
+          await page.keyboard.press('Enter');
+          await WaitForText(page, 'Press ENTER to Continue');
+          await page.keyboard.press('Enter');
+        } else {
+          await page.keyboard.insertText(item.spanish);
+          await page.keyboard.press('Enter');
+        }
+      }
+      await WaitForText(page, 'Su marca es');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Enter S to Skip the music');
+      await page.keyboard.type('S');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Select by Number');
+
+      await page.reload();
+      await GoTo(page, site, 'praxo');
+      await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
+      await OpenPanel(page);
+      const rows = await page.$$eval('#progress-panel .progress-units tr',
+                                     (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+      assert.deepEqual(rows[1].slice(0, 6), [String(unit), rows[1][1], 'en→es', '1', String(items.length - 1),
+                                             String(items.length - 1)]);
+      assert.ok(rows[1][1].length > 0, 'the unit has its title from the set list');
+      assert.equal(await page.$$eval('#progress-panel .progress-units svg rect', (bars) => bars.length), 1,
+                   'one bar in the chart: one run');
+      const missed = await page.$$eval('#progress-panel .progress-missed td', (cells) => cells.map((c) => c.textContent));
+      assert.deepEqual(missed, ['1', String(unit), items[0].spanish]);
+
+      // The panel stays open; the program goes on with the keys typed.
+      await page.keyboard.type('0');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Select by Number');
+      assert.equal(await page.isVisible('#progress-panel'), true);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'keys');
+      await page.click('#progress-button');
+      assert.equal(await page.isVisible('#progress-panel'), false);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'keys');
+
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+      const log = ZipEntries(readFileSync(await download.path()))['PROGRESS.TSV'];
+      assert.ok(log, 'the log is in the archive');
+      const lines = log.toString('utf8').split('\n');
+      assert.equal(lines[0], kHeader);
+      assert.match(lines[1], new RegExp(`^\\d{4}-\\d{2}-\\d{2}\\t\\d{2}:\\d{2}:\\d{2}\\tpraxo\\t${unit}\\t` +
+                                        `English-Spanish\\t\\t\\t${items.length}\\t${items.length - 1}\\t`));
+      assert.ok(lines[1].endsWith(`\t${items[0].spanish}`), lines[1]);
+      assert.equal(lines[2], '');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the panel follows a run that ends while it is open', async () => {
+    const { context, page } = await OpenPage(browser, site, 'praxo');
+    try {
+      await OpenPanel(page);
+      const day = new Date();
+      const today = `${day.getFullYear()}-${String(day.getMonth() + 1).padStart(2, '0')}-` +
+                    `${String(day.getDate()).padStart(2, '0')}`;
+      const log = `${kHeader}\n${today}\t09:00:00\tpraxo\t12\tSpanish-English\t\t\t20\t9\tthe house\n` +
+                  `${today}\t09:30:00\tlexor\t\t\twords and phrases\tII\t30\t21\n`;
+      await page.evaluate((bytes) => window.lexorTest.saveFile('PROGRESS.TSV', bytes), Array.from(Buffer.from(log)));
+      // The next wait of the program (a key typed) shows it.
+      await page.keyboard.type('1');
+      await page.waitForFunction(() => document.querySelector('#progress-panel .progress-tests') !== null);
+      const panel = await page.textContent('#progress-panel');
+      assert.match(panel, /Unit 12 es→en/);
+      assert.match(panel, /last score 9, below 15/);
+      assert.match(panel, /21\/30/);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
