@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "pc/course/sha256.h"
 #include "pc/headless/headless.h"
 #include "praxo/praxo.h"
+#include "progress/run_record.h"
 
 namespace {
 
@@ -159,11 +161,21 @@ void AddVersion(Manifest& manifest, const std::string& name, const std::string& 
   }
 }
 
-// The course files of a folder: every regular file not starting with '.'.
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return text;
+}
+
+// The course files of a folder: every regular file not starting with '.',
+// but for the progress log that runs practised in data/ itself leave there
+// (it is not installed: packaging/CMakeLists.txt).
 std::vector<fs::path> CourseFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) files.push_back(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && !name.starts_with('.') && Lower(name) != Lower(std::string(progress::kLogName))) {
+      files.push_back(entry.path());
+    }
   }
   std::sort(files.begin(), files.end());
   return files;
