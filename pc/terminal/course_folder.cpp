@@ -100,12 +100,16 @@ std::string CopyFailure(const course::FileFailure& failure, const std::string& f
 }
 
 // One line for the first course file that could not be read, if any.
-bool AllCopied(const course::ShippedCourse& shipped, const std::string& installedCourse, std::string& error) {
-  if (shipped.unreadable.empty()) return true;
+std::string Uncopied(const course::ShippedCourse& shipped, const std::string& installedCourse) {
+  if (shipped.unreadable.empty()) return "";
   const course::FileFailure& first = shipped.unreadable.front();
-  error = "cannot read " + installedCourse + "/" + first.name + ": " + Reason(first.error) +
-          " (the other files are in; a later start copies it once it can be read)";
-  return false;
+  return "cannot read " + installedCourse + "/" + first.name + ": " + Reason(first.error) +
+         " (the other files are in; a later start copies it once it can be read)";
+}
+
+bool AllCopied(const course::ShippedCourse& shipped, const std::string& installedCourse, std::string& error) {
+  error = Uncopied(shipped, installedCourse);
+  return error.empty();
 }
 
 bool TopUpFolder(int folder, const course::ShippedCourse& shipped, const std::string& path, std::string& error) {
@@ -251,7 +255,8 @@ std::string DescribeCourseFolder(const CourseFolder& folder, const CourseFiles& 
   return "";
 }
 
-bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::string& error) {
+bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::string& error,
+                         std::string& notice) {
   if (folder.kind == FolderKind::Current) return true;
   if (folder.path.empty()) {
     error = "there is no course folder: neither XDG_DATA_HOME nor HOME is set";
@@ -292,8 +297,12 @@ bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installe
   Descriptor installed;
   if (!ReadCourse(installedCourse, shipped, installed, error)) return false;
   if (exists) {
-    return Apart(open.get(), installed.get(), folder, installedCourse, error) &&
-           TopUpFolder(open.get(), shipped, folder.path, error) && AllCopied(shipped, installedCourse, error);
+    if (!Apart(open.get(), installed.get(), folder, installedCourse, error) ||
+        !TopUpFolder(open.get(), shipped, folder.path, error)) {
+      return false;
+    }
+    notice = Uncopied(shipped, installedCourse);
+    return true;
   }
   if (folder.kind == FolderKind::Learner && !MakeParents(folder.path, error)) return false;
   Descriptor parent;
@@ -306,7 +315,9 @@ bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installe
             ": name another folder with --data";
     return false;
   }
-  return MakeFilled(folder.path, parent.get(), shipped, error) && AllCopied(shipped, installedCourse, error);
+  if (!MakeFilled(folder.path, parent.get(), shipped, error)) return false;
+  notice = Uncopied(shipped, installedCourse);
+  return true;
 }
 
 bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::FILE* in, std::FILE* out,
@@ -333,7 +344,8 @@ bool ResetCourseFolder(const CourseFolder& folder, const std::string& installedC
     error = Subject(folder) + " is left as it was";
     return false;
   }
-  if (!PrepareCourseFolder(folder, installedCourse, error)) return false;
+  std::string uncopied;  // said below, once the reset is done
+  if (!PrepareCourseFolder(folder, installedCourse, error, uncopied)) return false;
   course::ShippedCourse shipped;
   Descriptor installed, open;
   if (!ReadCourse(installedCourse, shipped, installed, error)) return false;

@@ -66,9 +66,12 @@ std::string DescribeCourseFolder(const CourseFolder& folder, const CourseFiles& 
 // root, a folder is used only where no other user can change it. False,
 // with one line saying why, when the folder cannot be made, reached or
 // written, it and the installed course lie one inside the other, or the
-// installed course (or one of its files) cannot be read; a file that could
-// not be read is copied by a later start once it can be.
-bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::string& error);
+// installed course cannot be read. A course file that cannot be read does
+// not stop the start: the program runs without it, `notice` says which file
+// and why (for the user once the program ends), and a later start copies it
+// once it can be read.
+bool PrepareCourseFolder(const CourseFolder& folder, const std::string& installedCourse, std::string& error,
+                         std::string& notice);
 
 // --reset-course: asks on `out` and reads the answer from `in`; on "y" or
 // "yes" puts every file of the installed course back in the folder as

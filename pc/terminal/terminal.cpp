@@ -269,7 +269,8 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
     return EndBeforeStart(info.name, "runs only in a terminal", kFailureExit);
   }
   std::string error;
-  if (!PrepareCourseFolder(folder, places.installedCourse, error)) {
+  std::string courseNotice;
+  if (!PrepareCourseFolder(folder, places.installedCourse, error, courseNotice)) {
     return EndBeforeStart(info.name, error, kFailureExit);
   }
   SetUpLocale();
@@ -278,8 +279,9 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramMain& main)
   const std::string programFolder = ExecutableFolder();
   const host::HostClock clock;
   std::unique_ptr<AudioOutput> audio = options.mute ? nullptr : std::make_unique<AudioOutput>(clock);
-  const Outcome outcome =
+  Outcome outcome =
       RunOnMachine(*session, clock, audio.get(), options, folder.path, StateFolderOf(places), programFolder, main);
+  if (!courseNotice.empty()) outcome.result.notices.insert(outcome.result.notices.begin(), courseNotice);
   return HandOff(*session, std::move(audio), outcome, info, options, folder, programFolder);
 }
 

@@ -325,7 +325,8 @@ TEST_F(InstalledPackage, UnreachablePlacesEndWithOneLine) {
 }
 
 // A course file the learner cannot read is not copied as an empty file: the
-// start names it, and a later start copies it once it can be read.
+// program runs without it and names it when it ends, and a later start
+// copies it once it can be read.
 TEST_F(InstalledPackage, ACourseFileThatCannotBeReadIsCopiedOnceItCanBe) {
   if (Root() && !NobodyCanReach(scratch_.Path())) GTEST_SKIP() << "nobody cannot reach " << scratch_.Path();
   const fs::path package = CopyOfPackage();
@@ -335,10 +336,15 @@ TEST_F(InstalledPackage, ACourseFileThatCannotBeReadIsCopiedOnceItCanBe) {
   OpenToAll(DataHome());
   {
     e2e::PtySession session(StartAsLearner(package / "usr" / "bin" / "praxo"));
-    EXPECT_EQ(session.WaitForExit(), 1);
-    EXPECT_EQ(session.Output(), "praxo: cannot read " + (installed / "UNIT7.DAT").string() +
-                                    ": Permission denied (the other files are in; a later start copies it once it "
-                                    "can be read)\r\n");
+    ASSERT_TRUE(session.WaitForText("PALABROMATICOS", kTitleTimeout)) << session.Screen();
+    session.Signal(SIGTERM);
+    EXPECT_EQ(session.WaitForExit(), 128 + SIGTERM);
+    EXPECT_TRUE(session.TerminalState().Restored());
+    const std::string notice = "praxo: cannot read " + (installed / "UNIT7.DAT").string() +
+                               ": Permission denied (the other files are in; a later start copies it once it "
+                               "can be read)\r\n";
+    const std::string output = session.Output();
+    EXPECT_TRUE(output.ends_with(notice)) << output.substr(output.size() - std::min(output.size(), notice.size()));
   }
   std::map<std::string, std::string> expected = CourseFiles(installed);
   expected.erase("UNIT7.DAT");

@@ -111,12 +111,15 @@ class Preparing : public ::testing::Test {
   fs::path Home() const { return root_.Path() / "home"; }
   fs::path LearnerFolder() const { return Home() / ".local" / "share" / "lexor-spanish"; }
   CourseFolder Learner() const { return {LearnerFolder().string(), FolderKind::Learner}; }
-  bool Prepare(const CourseFolder& folder) { return PrepareCourseFolder(folder, Course().string(), error_); }
+  bool Prepare(const CourseFolder& folder) {
+    return PrepareCourseFolder(folder, Course().string(), error_, notice_);
+  }
 
   const std::vector<std::pair<std::string, std::string>> kCourse{
       {"set1.lst", "Unit 1 Greetings\r\n"}, {"UNIT1.DAT", "\"Hello.\",\"Hola.\"\r\n"}, {"UNIT2.DAT", "two"}};
   test_support::TemporaryDirectory root_;
   std::string error_;
+  std::string notice_;
 };
 
 TEST_F(Preparing, ANewLearnerFolderGetsTheWholeCourseAndPrivateParents) {
