@@ -3,25 +3,13 @@
 // by Tab and Enter with a focus mark that shows, and the screen is there as
 // text (in a polite live region) for assistive technology, until switched off.
 import assert from 'node:assert/strict';
-import { after, before, describe, test as nodeTest } from 'node:test';
-import { kTestTimeout, LaunchChromium, OpenPage, ServeSite, WaitForText } from './harness.mjs';
-
-const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
+import { describe } from 'node:test';
+import { OpenPage, WaitForText } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
 
 const kMostTabs = 20;
 
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 const Focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
 
@@ -60,7 +48,7 @@ describe('keyboard alone', () => {
   for (const [what, viewport] of [['a wide window', { width: 1280, height: 800 }],
                                   ['a narrow window (the controls in a menu)', { width: 600, height: 800 }]]) {
     test(`Ctrl+F12 leads to the controls and back; "Download my units" by Tab and Enter, in ${what}`, async () => {
-      const { context, page } = await OpenPage(browser, site, 'lexor', {}, { viewport });
+      const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor', {}, { viewport });
       try {
         await ToMainMenu(page);
         const keysTaken = await page.evaluate(() => window.lexorTest.keysTaken());
@@ -104,7 +92,7 @@ describe('keyboard alone', () => {
 
 describe('screen readers', () => {
   test('the accessibility tree holds the screen\'s text while it shows; switched off, it does not', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor');
     try {
       await ToMainMenu(page);
       await page.waitForFunction(() => document.getElementById('screen-text').textContent.includes('Main Menu'));

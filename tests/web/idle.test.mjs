@@ -4,14 +4,10 @@
 // the same browser. Each is the median of three windows, against the noise of a
 // busy machine.
 import assert from 'node:assert/strict';
-import { after, before, test as nodeTest } from 'node:test';
 import { ChromiumCpuOver, Median } from './cpu.mjs';
-import {
-  kTestTimeout, LaunchChromium, NewContext, OpenPage, PageCheckpoints, ServeSite, UnitItems, WaitForText,
-} from './harness.mjs';
+import { NewContext, OpenPage, PageCheckpoints, UnitItems, WaitForText } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
 import { PracticeUnit, PraxoToUnit } from './scripts.mjs';
-
-const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
 
 const kWindows = 3;
 const kWindowSeconds = 10 / kWindows;   // 10 s in all
@@ -19,18 +15,7 @@ const kSettleMilliseconds = 1500;       // loading and the first frames done
 const kAllowedPoints = 0.15;            // percentage points of one core above the empty page
 const kBlinkStops = 15000;              // the cursor blinks 10 s after the screen last changed
 
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 // The median of the windows' CPU (percent of one core) and wake-ups.
 async function Idle() {
@@ -44,7 +29,7 @@ async function Idle() {
 }
 
 async function EmptyPage() {
-  const context = await NewContext(browser);
+  const context = await NewContext(shared.browser);
   const page = await context.newPage();
   await page.goto('about:blank');
   await page.waitForTimeout(kSettleMilliseconds);
@@ -56,7 +41,7 @@ async function EmptyPage() {
 }
 
 async function AtPrompt(program, reach) {
-  const { context, page } = await OpenPage(browser, site, program);
+  const { context, page } = await OpenPage(shared.browser, shared.site, program);
   try {
     const shown = await reach(page);
     // A key from the learner came first, as it would (audio may start);

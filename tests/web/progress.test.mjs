@@ -4,38 +4,15 @@
 // goes on with its keys.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { GoTo, LaunchChromium, OpenPage, PageCheckpoints, ServeSite, UnitItems, WaitForText } from './harness.mjs';
+import { describe } from 'node:test';
+import { GoTo, OpenPage, PageCheckpoints, UnitItems, WaitForText } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
+import { StoredZipEntries } from './zip_entries.mjs';
 import { PracticeUnit, PraxoToUnit } from './scripts.mjs';
 
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 const kHeader = 'date\ttime\tprogram\tunit\tdirection\tsection\tlevel\tquestions\tscore\tmissed';
-
-// The names and contents of a zip archive of stored files.
-function ZipEntries(bytes) {
-  const files = {};
-  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
-    const size = bytes.readUInt32LE(at + 18);
-    const nameLength = bytes.readUInt16LE(at + 26);
-    const name = bytes.toString('latin1', at + 30, at + 30 + nameLength);
-    const start = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
-    files[name] = bytes.subarray(start, start + size);
-    at = start + size;
-  }
-  return files;
-}
 
 async function OpenPanel(page) {
   await page.waitForFunction(() => !document.getElementById('progress-button').disabled);
@@ -47,7 +24,7 @@ describe('My progress', () => {
   test('a run finished in the page is in My progress after a reload, and in "Download my units"', async () => {
     const unit = PracticeUnit();
     const items = UnitItems(unit);
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await OpenPanel(page);
       assert.match(await page.textContent('#progress-panel'), /No progress yet/);
@@ -75,7 +52,7 @@ describe('My progress', () => {
       await WaitForText(page, 'Select by Number');
 
       await page.reload();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
       await OpenPanel(page);
       const rows = await page.$$eval('#progress-panel .progress-units tr',
@@ -99,7 +76,7 @@ describe('My progress', () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), 'keys');
 
       const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
-      const log = ZipEntries(readFileSync(await download.path()))['PROGRESS.TSV'];
+      const log = StoredZipEntries(readFileSync(await download.path()))['PROGRESS.TSV'];
       assert.ok(log, 'the log is in the archive');
       const lines = log.toString('utf8').split('\n');
       assert.equal(lines[0], kHeader);
@@ -114,7 +91,7 @@ describe('My progress', () => {
   });
 
   test('the panel follows a run that ends while it is open', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await OpenPanel(page);
       const day = new Date();

@@ -3,15 +3,14 @@
 // its named colours, blinking ones on the blink layer.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, describe, test as nodeTest } from 'node:test';
+import { describe } from 'node:test';
 import { DecodePng } from './png.mjs';
-import { kTestTimeout, LaunchChromium, OpenPage, ServeSite, WaitForText } from './harness.mjs';
+import { OpenPage, WaitForText } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
 
 // The page's own module (a .js file, which Node 18 would take for CommonJS).
 const { ScreenScale } = await import(`data:text/javascript,${encodeURIComponent(
   readFileSync(new URL('../../pc/web/screen_scale.js', import.meta.url), 'utf8'))}`);
-
-const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
 
 // The colour adapter's colours by name, in attribute order.
 const kNamedColours = [
@@ -35,18 +34,7 @@ const kViews = [
   ['1280x800 at device pixel ratio 1.25', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1.25 }],
 ];
 
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 describe('the screen\'s scale', () => {
   test('a whole scale where it fills nine tenths of the room, else the room filled', () => {
@@ -126,7 +114,7 @@ async function CheckSharpCell(page, layout, row, column, colours, what) {
 describe('the screen on every window', () => {
   test('fills its room at 640:400 on each window size and display, sharp at a whole scale', async () => {
     for (const [what, options] of kViews) {
-      const { context, page } = await OpenPage(browser, site, 'lexor', {}, options);
+      const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor', {}, options);
       try {
         await WaitForText(page, 'Press any key');
         const layout = await Layout(page);
@@ -146,7 +134,7 @@ describe('the screen on every window', () => {
   });
 
   test('at least one window size is drawn at a whole scale (the check above has a case)', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor', {}, kViews[4][1]);
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor', {}, kViews[4][1]);
     try {
       await WaitForText(page, 'Press any key');
       assert.equal((await Layout(page)).whole, true);
@@ -156,7 +144,7 @@ describe('the screen on every window', () => {
   });
 
   test('follows a resize and a rotation', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor', {}, kPhone);
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor', {}, kPhone);
     try {
       await WaitForText(page, 'Press any key');
       const upright = await Layout(page);
@@ -175,7 +163,7 @@ describe('the screen on every window', () => {
 describe('colours and blinking', () => {
   test('all 256 attributes in their named colours; blinking ones on the blink layer, which blinks', async () => {
     // A whole scale of 2: each screen pixel is 2x2 canvas pixels.
-    const { context, page } = await OpenPage(browser, site, 'lexor', {}, kViews[4][1]);
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor', {}, kViews[4][1]);
     try {
       await WaitForText(page, 'Press any key');
       const cells = [];

@@ -4,30 +4,16 @@
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test as nodeTest } from 'node:test';
+import { describe } from 'node:test';
 import { DecodePng } from './png.mjs';
-import {
-  Checkpoint, kSiteDir, kTestTimeout, LaunchChromium, OpenPage, Rows, ScreenText, ServeSite, WaitForText,
-} from './harness.mjs';
-
-const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
+import { Checkpoint, kSiteDir, OpenPage, Rows, ScreenText, WaitForText } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
 
 const kLongestEntry = 255;
 const kHandOffShown = 500;    // milliseconds "Loading Program" stays at least
 const kPollSlack = 60;        // milliseconds between two looks at the screen
 
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 describe('the site', () => {
   test('holds no test hook', () => {
@@ -38,7 +24,7 @@ describe('the site', () => {
   });
 
   test('is installable: a manifest with its icons, a favicon, no installability errors', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor');
     const cdp = await context.newCDPSession(page);
     try {
       await WaitForText(page, 'Press any key');
@@ -51,7 +37,7 @@ describe('the site', () => {
       assert.ok(data.theme_color && data.start_url);
       const icons = [...data.icons, { src: await page.getAttribute('link[rel="icon"]', 'href'), sizes: '32x32' }];
       for (const icon of icons) {
-        const response = await page.request.get(new URL(icon.src, site.url).toString());
+        const response = await page.request.get(new URL(icon.src, shared.site.url).toString());
         assert.equal(response.status(), 200, icon.src);
         const { width, height } = DecodePng(await response.body());
         assert.equal(`${width}x${height}`, icon.sizes, icon.src);
@@ -70,7 +56,7 @@ describe('the site', () => {
 
 describe('the page at the edges of a program', () => {
   test('a paste of megabytes types what an entry takes, at once, and says so', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
       const keysBefore = await page.evaluate(() => window.lexorTest.keysTaken());
@@ -104,7 +90,7 @@ describe('the page at the edges of a program', () => {
   });
 
   test('a program\'s last screen stays under "The program has ended"', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor');
     try {
       await WaitForText(page, 'Press any key');
       await page.keyboard.press('Enter');
@@ -122,7 +108,7 @@ describe('the page at the edges of a program', () => {
   });
 
   test('"Loading Program" stays half a second, until PRAXO\'s title replaces it', async () => {
-    const { context, page } = await OpenPage(browser, site, 'infopgs');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'infopgs');
     try {
       for (const text of ['This program was designed', 'Enter go to start the program from DOS.',
                           'You can print the file ORDER']) {

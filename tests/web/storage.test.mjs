@@ -8,26 +8,15 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
-  ChromiumPath, GoTo, kChromiumFlags, kRoot, kTestHook, LaunchChromium, NewContext, OpenPage, PageCheckpoints, ServeSite, ShippedFile, UnitItems,
-  WaitForText,
+  ChromiumPath, GoTo, kChromiumFlags, kRoot, kTestHook, NewContext, OpenPage, PageCheckpoints, ShippedFile, UnitItems, WaitForText,
 } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
 import { PraxoToUnit } from './scripts.mjs';
 
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 const kFolderMode = 0o40777;
 const kFifoMode = 0o10666;
@@ -122,14 +111,14 @@ async function RunUpToTheLastEnter(page, unit) {
 
 describe('the page\'s storage when the browser\'s fails', () => {
   test('a quota too small at the first visit: the page says so and runs on a copy', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(shared.browser);
     const page = await context.newPage();
     try {
       // The quota is set for the site's origin before the page first opens.
-      await page.goto(`${site.url}style.css`);
+      await page.goto(`${shared.site.url}style.css`);
       const cdp = await context.newCDPSession(page);
-      await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(site.url).origin, quotaSize: 2000 });
-      await GoTo(page, site, 'praxo');
+      await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(shared.site.url).origin, quotaSize: 2000 });
+      await GoTo(page, shared.site, 'praxo');
       await PageGoesOn(page);
       assert.match(await page.textContent('#storage'), /would not store the course for this page \(QuotaExceededError\)/);
       assert.match(await page.textContent('#unkept'), /would not store the course/);
@@ -143,7 +132,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
   test('a save aborted after its put: PRAXO says "Not Accepted", the stored unit stays, keys work', async () => {
     const unit = 1;
     const name = `UNIT${unit}.DAT`;
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       // A test-only shim: once armed, the next transaction that puts a
       // record is aborted after its put, as a quota error arriving at the
@@ -170,7 +159,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
       await page.keyboard.press('Enter');
       await WaitForText(page, 'Select by Number');
       await page.reload();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       await PageGoesOn(page);
       assert.ok((await Stored(page, name)).equals(ShippedFile(name)), 'the stored unit is the old one');
     } finally {
@@ -189,7 +178,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
     try {
       await context.addInitScript({ path: kTestHook });
       const page = context.pages()[0] || await context.newPage();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       await PageGoesOn(page);
       assert.match(await page.textContent('#storage'), /refused to keep files for this page/);
       assert.match(await page.textContent('#unkept'), /keeps no files/);
@@ -206,7 +195,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
       t.skip('no history of data/ to take an earlier edition from');
       return;
     }
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await PageGoesOn(page);
       // What a visit of the earlier edition left: unit 7 of that edition
@@ -217,7 +206,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
         ['UNIT7.DAT', SecondHalfFirst(earlier)], ['UNIT8.DAT', own], ['.course-edition', Buffer.from('edition 0\n')],
       ]);
       await page.reload();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       await PageGoesOn(page);
       assert.ok((await Stored(page, 'UNIT7.DAT')).equals(SecondHalfFirst(ShippedFile('UNIT7.DAT'))),
                 'unit 7 is the new edition\'s, in the rotation the learner left it');
@@ -231,7 +220,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
   });
 
   test('corrupt stored records are left out and named; "Start again" mends the store', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await PageGoesOn(page);
       const corrupt = [
@@ -245,7 +234,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
       ];
       await PutRecords(page, corrupt.map(([key, value]) => [key, value]));
       await page.reload();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       await PageGoesOn(page);
       const notice = await page.textContent('#storage');
       for (const [, , named] of corrupt) assert.ok(notice.includes(named), `${named} is not named in: ${notice}`);
@@ -259,7 +248,7 @@ describe('the page\'s storage when the browser\'s fails', () => {
       await page.waitForFunction((count) => window.lexorTest.ended().length > count &&
                                             window.lexorTest.program() === 'praxo', ended);
       await page.reload();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       await PageGoesOn(page);
       assert.equal(await page.isVisible('#storage'), false, 'a notice after "Start again"');
       const records = await StoredRecords(page);

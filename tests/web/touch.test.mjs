@@ -2,36 +2,23 @@
 // bar's keys, the screen tapped for the soft keyboard, and the soft
 // keyboard's text (typed, composed, deleted) reach the programs as keys.
 import assert from 'node:assert/strict';
-import { after, before, describe, test as nodeTest } from 'node:test';
+import { describe } from 'node:test';
 import {
-  Differences, HeadlessCheckpoints, kTestTimeout, LaunchChromium, OpenPage, PageCheckpoints, Rows, ServeSite,
-  UnitItems, WaitForText,
+  Differences, HeadlessCheckpoints, OpenPage, PageCheckpoints, Rows, UnitItems, WaitForText,
 } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
 import { PracticeUnit, PraxoToUnit } from './scripts.mjs';
-
-const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
 
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // The letters PRAXO's function keys type.
 const kFunctionKeyOf = { 'ñ': 'F1', 'á': 'F3', 'é': 'F4', 'í': 'F5', 'ó': 'F6', 'ú': 'F7', 'ü': 'F8', '¡': 'F9',
                          '¿': 'F10' };
 
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 // A phone's page that counts the keydown events it ever sees.
 async function OpenPhone(program) {
-  const opened = await OpenPage(browser, site, program, {}, kPhone);
+  const opened = await OpenPage(shared.browser, shared.site, program, {}, kPhone);
   await opened.page.evaluate(() => {
     window.keyDowns = 0;
     window.addEventListener('keydown', () => { window.keyDowns += 1; }, { capture: true });

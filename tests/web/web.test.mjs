@@ -2,33 +2,21 @@
 // playwright-core, on the site that scripts/build-web.sh makes.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
-import { after, before, describe, test as nodeTest } from 'node:test';
+import { describe } from 'node:test';
 import {
-  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, kTestTimeout, LaunchChromium, NewContext, OpenPage,
-  PageCheckpoints, Rows, ScreenText, ServeSite, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
+  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, NewContext, OpenPage, PageCheckpoints, Rows, ScreenText, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
 } from './harness.mjs';
+import { SharedSiteAndBrowser, test } from './suite.mjs';
+import { StoredZipEntries } from './zip_entries.mjs';
 import { kLexorScript, PracticeUnit, PraxoRun, PraxoToUnit } from './scripts.mjs';
 
-const test = (name, run) => nodeTest(name, { timeout: kTestTimeout }, run);
-
-let site = null;
-let browser = null;
-
-before(async () => {
-  site = await ServeSite();
-  browser = await LaunchChromium();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) await site.close();
-});
+const shared = SharedSiteAndBrowser();
 
 // Runs a script on the headless machine and in the page and compares the
 // screen memory at every checkpoint, byte for byte.
 async function ExpectSameScreens(program, script) {
   const expected = HeadlessCheckpoints(program, script);
-  const { context, page } = await OpenPage(browser, site, program);
+  const { context, page } = await OpenPage(shared.browser, shared.site, program);
   try {
     const actual = await PageCheckpoints(page, script);
     assert.deepEqual(actual.map((c) => c.label), expected.map((c) => c.label));
@@ -47,31 +35,6 @@ function Text(checkpoints, label) {
   const checkpoint = checkpoints.find((c) => c.label === label);
   assert.ok(checkpoint, `no checkpoint "${label}"`);
   return Rows(checkpoint.screen).join('\n');
-}
-
-function Crc32(bytes) {
-  let crc = 0xffffffff;
-  for (const byte of bytes) {
-    crc ^= byte;
-    for (let bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
-  }
-  return (crc ^ 0xffffffff) >>> 0;
-}
-
-// The files of a zip archive whose files are stored (not compressed):
-// { name: bytes }, their checksums checked.
-function StoredZipEntries(bytes) {
-  const files = {};
-  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
-    const size = bytes.readUInt32LE(at + 18);
-    const nameLength = bytes.readUInt16LE(at + 26);
-    const name = bytes.toString('latin1', at + 30, at + 30 + nameLength);
-    const start = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
-    files[name] = bytes.subarray(start, start + size);
-    assert.equal(bytes.readUInt32LE(at + 14), Crc32(files[name]), `checksum of ${name}`);
-    at = start + size;
-  }
-  return files;
 }
 
 // The unit file's lines after a complete run: its second half first.
@@ -94,7 +57,7 @@ describe('the page shows what the headless machine shows', () => {
     const script = 'checkpoint title key\npress Enter\ncheckpoint main menu key\npress Enter\n' +
                    'checkpoint words or phrases key\ntype w\ncheckpoint browser key\n';
     const expected = HeadlessCheckpoints('lexor', script);
-    const { context, page } = await OpenPage(browser, site, 'lexor');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor');
     try {
       for (const time of ['first', 'second']) {
         const actual = await PageCheckpoints(page, script);
@@ -128,7 +91,7 @@ describe('PRAXO in the page', () => {
   test('answers with accents typed as text (ñ, á) match their items', async () => {
     const unit = PracticeUnit();
     const items = UnitItems(unit);
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       let { keys } = await PageCheckpoints(page, PraxoToUnit(unit));
       let matched = 0;
@@ -153,7 +116,7 @@ describe('PRAXO in the page', () => {
     const name = `UNIT${unit}.DAT`;
     const shipped = ShippedFile(name);
     const readStored = (page) => page.evaluate((file) => window.lexorTest.readFile(file), name).then(Buffer.from);
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await PageCheckpoints(page, PraxoToUnit(unit, '0'));
       for (const item of UnitItems(unit)) {
@@ -169,7 +132,7 @@ describe('PRAXO in the page', () => {
       await WaitForText(page, 'Select by Number');
 
       await page.reload();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       const stored = await readStored(page);
       assert.equal(stored.toString('latin1'), Rotated(shipped));
       assert.deepEqual(UnitItemsOf(stored)[0], UnitItems(unit)[UnitItems(unit).length / 2]);
@@ -183,7 +146,7 @@ describe('PRAXO in the page', () => {
       await WaitForText(page, 'PALABROMATICOS');
       assert.ok((await readStored(page)).equals(shipped), 'the unit is not the shipped one after "start again"');
       await page.reload();
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       assert.ok((await readStored(page)).equals(shipped), 'the shipped unit did not stay after a reload');
     } finally {
       await context.close();
@@ -191,7 +154,7 @@ describe('PRAXO in the page', () => {
   });
 
   test('menu item 3 starts INFOPGS, and INFOPGS starts PRAXO again', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
       await page.keyboard.type('0');
@@ -217,7 +180,7 @@ describe('PRAXO in the page', () => {
   });
 
   test('F1, F5, Tab and Backspace go to the program, not to the browser', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
       await page.evaluate(() => { window.notReloaded = true; });
@@ -238,7 +201,7 @@ describe('PRAXO in the page', () => {
 
 describe('the page around the programs', () => {
   test('a program\'s end shows a line and a button to start it again; a run-time error shows its text', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await WaitForText(page, 'To Change Your Factor Again Restart Program', 8000);
       await page.keyboard.type('0');
@@ -263,7 +226,7 @@ describe('the page around the programs', () => {
   });
 
   test('"download my units" gives the learner\'s unit files as a zip archive', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await WaitForText(page, 'PALABROMATICOS');
       const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
@@ -298,7 +261,7 @@ describe('the page around the programs', () => {
     };
     const lengths = [];
     for (const muted of [false, true]) {
-      const { context, page } = await OpenPage(browser, site, 'lexor', muted ? { mute: '' } : {});
+      const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor', muted ? { mute: '' } : {});
       try {
         assert.equal(await page.isChecked('#sound'), !muted);
         await PageCheckpoints(page, toBrowser);
@@ -321,11 +284,11 @@ describe('the page around the programs', () => {
   });
 
   test('without the browser\'s storage the programs run on a copy of the course, and the page says so', async () => {
-    const context = await NewContext(browser);
+    const context = await NewContext(shared.browser);
     await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
     const page = await context.newPage();
     try {
-      await GoTo(page, site, 'praxo');
+      await GoTo(page, shared.site, 'praxo');
       await WaitForText(page, 'PALABROMATICOS');
       assert.match(await page.textContent('#unkept'), /keeps no files/);
       const unit = Buffer.from(await page.evaluate(() => window.lexorTest.readFile('UNIT1.DAT')));
@@ -336,14 +299,14 @@ describe('the page around the programs', () => {
   });
 
   test('a second tab works on a copy of the stored course and leaves it to the first', async () => {
-    const { context, page } = await OpenPage(browser, site, 'praxo');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await WaitForText(page, 'PALABROMATICOS');
       assert.equal(await page.isVisible('#unkept'), false);
       const mine = [...Buffer.from('"Hello.","Hola."\r\n')];
       await page.evaluate((bytes) => window.lexorTest.saveFile('UNIT41.DAT', bytes), mine);
       const second = await context.newPage();
-      await GoTo(second, site, 'praxo');
+      await GoTo(second, shared.site, 'praxo');
       await WaitForText(second, 'PALABROMATICOS');
       assert.match(await second.textContent('#unkept'), /open in another tab/);
       const unit = await second.evaluate(() => window.lexorTest.readFile('UNIT41.DAT'));
@@ -354,13 +317,13 @@ describe('the page around the programs', () => {
   });
 
   test('the page loads nothing from elsewhere and every request is answered', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor');
     try {
       const outside = [];
       const failed = [];
       page.on('request', (request) => {
         const url = request.url();
-        if (!url.startsWith(site.url) && !url.startsWith('data:')) outside.push(url);
+        if (!url.startsWith(shared.site.url) && !url.startsWith('data:')) outside.push(url);
       });
       page.on('requestfailed', (request) => failed.push(`${request.url()}: ${request.failure().errorText}`));
       page.on('response', (response) => { if (response.status() >= 400) failed.push(response.url()); });
@@ -374,7 +337,7 @@ describe('the page around the programs', () => {
   });
 
   test('the screenshot in docs/ is LEXOR\'s main menu as the page draws it', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor');
     try {
       await Checkpoint(page, 1, 'key', 'main menu', () => page.keyboard.press('Enter'));
       const drawn = await page.evaluate(() => window.lexorTest.picture());
@@ -395,13 +358,13 @@ describe('the page around the programs', () => {
 
 describe('the page without a network', () => {
   test('once opened, it opens again and runs every program with the network gone', async () => {
-    const { context, page } = await OpenPage(browser, site, 'lexor');
+    const { context, page } = await OpenPage(shared.browser, shared.site, 'lexor');
     try {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
         .catch(() => assert.fail('no service worker took the page over'));
       await context.setOffline(true);
       await page.reload();
-      await GoTo(page, site, 'lexor');
+      await GoTo(page, shared.site, 'lexor');
       await WaitForText(page, 'Press any key');
       for (const [program, text] of [['praxo', 'PALABROMATICOS'], ['infopgs', 'This program was designed']]) {
         await page.evaluate((name) => { window.location.hash = name; }, program);
