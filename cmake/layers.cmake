@@ -270,6 +270,8 @@ function(lexor_guard_layers)
   endif()
 
   get_property(rows GLOBAL PROPERTY LEXOR_LAYER_ROWS)
+  # Ninja makes the folder of a command's output; Make does not.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/layers)
   set(stamps "")
   foreach(row IN LISTS rows)
     get_property(row_files GLOBAL PROPERTY "LEXOR_LAYER_FILES:${row}")

@@ -2,8 +2,9 @@
 # Builds everything and runs every test three times: in a Release build, in
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, and in a
 # build with Clang and its standard library libc++ (the library the web
-# build uses); then builds the page and runs the browser tests. Warnings are
-# errors in all of them.
+# build uses); then the programs as a learner builds them (Make, no
+# tests), and the page with its browser tests. Warnings are errors in all
+# but the learner's build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
@@ -39,6 +40,11 @@ echo "== Clang + libc++ build"
 # the code compiles and runs with the other compiler and library.
 run_suite "$root/build-clang" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DLEXOR_GTEST_FROM_SOURCE=ON
+echo "== A learner's plain build"
+# The programs alone as the README's install builds them: CMake's default
+# generator (Make) and build type, warnings not errors.
+cmake -S "$root" -B "$root/build-plain" -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$root/build-plain" -j"$jobs" >/dev/null
 echo "== web build and browser tests"
 # The page built with emscripten, then driven in Debian's headless Chromium
 # by playwright-core (from npm, pointed at that Chromium: no browser is
