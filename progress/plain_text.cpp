@@ -1,22 +1,27 @@
 #include "progress/plain_text.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "pc/code_page.h"
+#include "pc/utf8.h"
 
 namespace progress {
 namespace {
 
-constexpr unsigned char kContinuationMask = 0xC0;
-constexpr unsigned char kContinuation = 0x80;
-constexpr unsigned char kFirstUpperHalf = 0x80;
-constexpr unsigned char kFirstPrintable = 0x20;
-constexpr unsigned char kDelete = 0x7F;
-// C1 controls are U+0080 to U+009F: in UTF-8, 0xC2 then 0x80 to 0x9F.
-constexpr unsigned char kC1Lead = 0xC2;
-constexpr unsigned char kLastC1 = 0x9F;
+constexpr char32_t kFirstPrintable = 0x20;
+constexpr char32_t kDelete = 0x7F;
+// C1 controls, U+0080 to U+009F: a terminal takes them as commands too.
+constexpr char32_t kFirstC1 = 0x80;
+constexpr char32_t kLastC1 = 0x9F;
+constexpr unsigned char kFirstUpperHalf = 0x80;  // of code page 437
 
-bool IsControl(unsigned char code) { return code < kFirstPrintable || code == kDelete; }
+// C0 and DEL, in Unicode as in code page 437.
+bool IsLowControl(char32_t code) { return code < kFirstPrintable || code == kDelete; }
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation; }
+bool IsControl(char32_t code) { return IsLowControl(code) || (code >= kFirstC1 && code <= kLastC1); }
+
+bool StartsCharacter(char byte) { return !pc::IsUtf8Continuation(static_cast<std::uint8_t>(byte)); }
 
 // The bytes of the first `columns` characters.
 std::size_t PrefixBytes(std::string_view utf8, std::size_t columns) {
@@ -60,16 +65,16 @@ std::string PadLeft(std::string_view utf8, std::size_t width) {
 
 std::string PrintableOf(std::string_view utf8) {
   std::string text;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto code = static_cast<unsigned char>(utf8[i]);
-    if (IsControl(code)) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
+    const std::optional<char32_t> code = pc::DecodeUtf8(utf8, at);
+    if (!code) {
+      text += '?';  // a byte that is no character of its own
+      ++at;
+    } else if (IsControl(*code)) {
       text += '?';
-    } else if (code == kC1Lead && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= kContinuation &&
-               static_cast<unsigned char>(utf8[i + 1]) <= kLastC1) {
-      text += '?';
-      ++i;
     } else {
-      text += utf8[i];
+      text += utf8.substr(start, at - start);
     }
   }
   return text;
@@ -79,7 +84,7 @@ std::string AsciiOf(std::string_view utf8) {
   std::string ascii;
   for (const char byte : pc::Utf8ToCp437(utf8)) {
     const auto code = static_cast<unsigned char>(byte);
-    if (IsControl(code)) {
+    if (IsLowControl(code)) {
       ascii += '?';
     } else if (code < kFirstUpperHalf) {
       ascii += byte;

@@ -182,6 +182,7 @@ TEST(ProgressText, TextsFromTheLogCannotDriveTheTerminal) {
        "C1 ?2J, DEL ?", "C1 ?2J, DEL ?"},
       {"\xC2\xA1Hola!", "\xC2\xA1Hola!", "!Hola!"},
       {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5", "? 5"},
+      {"cut \xC3 short \x9B", "cut ? short ?", "cut ? short ?"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PrintableOf(c.text), c.printable) << c.text;
