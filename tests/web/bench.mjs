@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { ChromiumCpuOver, Median } from './cpu.mjs';
 import {
-  Checkpoint, FileSize, GoTo, kSiteDir, LaunchChromium, NewContext, OpenPage, PageCheckpoints, ServeSite, UnitItems,
+  AnswerPracticeRun, Checkpoint, FileSize, GoTo, kSiteDir, LaunchChromium, NewContext, OpenPage, PageCheckpoints, ServeSite, UnitItems,
   WaitForText,
 } from './harness.mjs';
 import { PracticeUnit, PraxoToUnit } from './scripts.mjs';
@@ -147,13 +147,7 @@ async function Tune1(browser, site) {
   const unit = UnitItems(1).length > 0 ? 1 : 2;  // units 1-7 play tune 1
   const { context, page } = await OpenPage(browser, site, 'praxo');
   await PageCheckpoints(page, PraxoToUnit(unit, '0'));
-  for (const item of UnitItems(unit)) {
-    await WaitForText(page, item.english);
-    await page.keyboard.insertText(item.spanish);
-    await page.keyboard.press('Enter');
-  }
-  await WaitForText(page, 'Su marca es');
-  await page.keyboard.press('Enter');
+  await AnswerPracticeRun(page, UnitItems(unit));
   await WaitForText(page, 'Enter S to Skip the music');
   const keys = await page.evaluate(() => window.lexorTest.keysTaken());
   const pressed = await page.evaluate(() => performance.now());

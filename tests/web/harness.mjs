@@ -258,6 +258,34 @@ export async function WaitForText(page, text, timeout = kCheckpointTimeout) {
   }
 }
 
+// Answers the items of a practice run in the page, each with its Spanish
+// text but those whose index is in `missed` (answered wrong, then Enter past
+// the correction shown), and leaves the score screen with Enter.
+export async function AnswerPracticeRun(page, items, missed = []) {
+  for (const [index, item] of items.entries()) {
+    await WaitForText(page, item.english);
+    if (missed.includes(index)) {
+      await page.keyboard.type('wrong');
+      await page.keyboard.press('Enter');
+      await WaitForText(page, 'Press ENTER to Continue');
+    } else {
+      await page.keyboard.insertText(item.spanish);
+    }
+    await page.keyboard.press('Enter');
+  }
+  await WaitForText(page, 'Su marca es');
+  await page.keyboard.press('Enter');
+}
+
+// After a score of 15 or more: skips the serenade and waits for the unit
+// choice again.
+export async function SkipSerenade(page) {
+  await WaitForText(page, 'Enter S to Skip the music');
+  await page.keyboard.type('S');
+  await page.keyboard.press('Enter');
+  await WaitForText(page, 'Select by Number');
+}
+
 // Where two screens differ, readably: the rows with a difference, both ways.
 export function Differences(expected, actual) {
   const lines = [];

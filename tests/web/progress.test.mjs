@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe } from 'node:test';
-import { GoTo, OpenPage, PageCheckpoints, UnitItems, WaitForText } from './harness.mjs';
+import { AnswerPracticeRun, GoTo, OpenPage, PageCheckpoints, SkipSerenade, UnitItems, WaitForText } from './harness.mjs';
 import { SharedSiteAndBrowser, test } from './suite.mjs';
 import { StoredZipEntries } from './zip_entries.mjs';
 import { PracticeUnit, PraxoToUnit } from './scripts.mjs';
@@ -32,24 +32,8 @@ describe('My progress', () => {
       assert.equal(await page.isVisible('#progress-panel'), false);
 
       await PageCheckpoints(page, PraxoToUnit(unit, '0'));
-      for (const [index, item] of items.entries()) {
-        await WaitForText(page, item.english);
-        if (index === 0) {
-          await page.keyboard.type('wrong');  // missed: its answer text goes into the log
-          await page.keyboard.press('Enter');
-          await WaitForText(page, 'Press ENTER to Continue');
-          await page.keyboard.press('Enter');
-        } else {
-          await page.keyboard.insertText(item.spanish);
-          await page.keyboard.press('Enter');
-        }
-      }
-      await WaitForText(page, 'Su marca es');
-      await page.keyboard.press('Enter');
-      await WaitForText(page, 'Enter S to Skip the music');
-      await page.keyboard.type('S');
-      await page.keyboard.press('Enter');
-      await WaitForText(page, 'Select by Number');
+      await AnswerPracticeRun(page, items, [0]);  // the missed item's answer text goes into the log
+      await SkipSerenade(page);
 
       await page.reload();
       await GoTo(page, shared.site, 'praxo');

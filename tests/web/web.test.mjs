@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { describe } from 'node:test';
 import {
-  Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, NewContext, OpenPage, PageCheckpoints, Rows, ScreenText, ShippedDoc, ShippedFile, UnitItems, UnitItemsOf, WaitForText,
+  AnswerPracticeRun, Checkpoint, Differences, GoTo, HeadlessCheckpoints, kDataDir, NewContext, OpenPage, PageCheckpoints, Rows, ScreenText, ShippedDoc, ShippedFile, SkipSerenade, UnitItems, UnitItemsOf, WaitForText,
 } from './harness.mjs';
 import { SharedSiteAndBrowser, test } from './suite.mjs';
 import { StoredZipEntries } from './zip_entries.mjs';
@@ -119,17 +119,8 @@ describe('PRAXO in the page', () => {
     const { context, page } = await OpenPage(shared.browser, shared.site, 'praxo');
     try {
       await PageCheckpoints(page, PraxoToUnit(unit, '0'));
-      for (const item of UnitItems(unit)) {
-        await WaitForText(page, item.english);
-        await page.keyboard.insertText(item.spanish);
-        await page.keyboard.press('Enter');
-      }
-      await WaitForText(page, 'Su marca es');
-      await page.keyboard.press('Enter');
-      await WaitForText(page, 'Enter S to Skip the music');
-      await page.keyboard.type('S');
-      await page.keyboard.press('Enter');
-      await WaitForText(page, 'Select by Number');
+      await AnswerPracticeRun(page, UnitItems(unit));
+      await SkipSerenade(page);
 
       await page.reload();
       await GoTo(page, shared.site, 'praxo');
